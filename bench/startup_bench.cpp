@@ -1,0 +1,126 @@
+// The tool's start as a person sees it: the time from process start to the main window being
+// shown, the time each splash timer tick takes (decode, compose and present of a frame), and the
+// resident memory around the working-set trim. Runs the real start-up on Qt's offscreen platform
+// (or the one QT_QPA_PLATFORM names), closes the main window once it is up and prints the figures.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/Startup.h"
+#include "platform/win32/Window.h"
+#include "platform/win32/internal/Peer.h"
+
+namespace {
+
+double NowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Milliseconds from the process's start (as the kernel counts it, 10 ms steps) to now.
+double SinceProcessStartMs() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i <= 22; ++i) fields >> field;  // field 22: start time in clock ticks
+  const double startSeconds = std::stod(field) / double(sysconf(_SC_CLK_TCK));
+  std::ifstream uptime("/proc/uptime");
+  double up = 0;
+  uptime >> up;
+  return (up - startSeconds) * 1e3;
+}
+
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long value = 0;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> value;
+      return value;
+    }
+    status.ignore(256, '\n');
+  }
+  return 0;
+}
+
+// Times every timer tick the tool handles and notices the main window's first show.
+class TimedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Timer) {
+      const long before = ResidentKb();
+      const double start = NowMs();
+      const bool result = QApplication::notify(receiver, event);
+      const double took = NowMs() - start;
+      const long after = ResidentKb();
+      if (took > 0.5) {
+        if (ticks.empty()) firstTickMs = SinceProcessStartMs() - took;
+        ticks.push_back(took);
+      }
+      if (before - after > biggestDrop) {
+        biggestDrop = before - after;
+        rssBeforeTrim = before;
+        rssAfterTrim = after;
+      }
+      return result;
+    }
+    if (event->type() == QEvent::Show && mainShownMs < 0) {
+      auto* widget = qobject_cast<QWidget*>(receiver);
+      if (widget != nullptr && widget->isWindow() &&
+          widget->windowTitle().startsWith(QString::fromUtf8("蛇牙工坊"))) {
+        mainShownMs = SinceProcessStartMs();
+        QTimer::singleShot(300, [widget] {
+          win32::HWND window = win32::internal::WindowOfPeer(widget);
+          if (window != nullptr) win32::PostMessageA(window, win32::WM_CLOSE, 0, 0);
+        });
+      }
+    }
+    return QApplication::notify(receiver, event);
+  }
+
+  std::vector<double> ticks;
+  double mainShownMs{-1};
+  double firstTickMs{-1};
+  long biggestDrop{0};
+  long rssBeforeTrim{0};
+  long rssAfterTrim{0};
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  TimedApplication application(argc, argv);
+  const int code = app::Run(argc, argv);
+
+  std::vector<double> ticks = application.ticks;
+  std::sort(ticks.begin(), ticks.end());
+  const double median = ticks.empty() ? 0 : ticks[ticks.size() / 2];
+  const double worst = ticks.empty() ? 0 : ticks.back();
+  std::printf("main window shown      %8.1f ms after process start (goal <= 1860 ms)\n",
+              application.mainShownMs);
+  std::printf("first frame tick       %8.1f ms after process start (10 ms after the splash)\n",
+              application.firstTickMs);
+  std::printf("timer ticks over 0.5 ms: %zu, median %.2f ms, max %.2f ms (goal: none over 15 ms)\n",
+              ticks.size(), median, worst);
+  std::printf("resident memory around the trim: %ld kB before, %ld kB after (-%ld kB)\n",
+              application.rssBeforeTrim, application.rssAfterTrim, application.biggestDrop);
+  std::printf("exit code %d\n", code);
+  return code;
+}
