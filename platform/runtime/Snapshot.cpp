@@ -6,9 +6,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/runtime/internal/Bmp.h"
 #include "platform/runtime/internal/FormGeometry.h"
+#include "platform/win32/Window.h"
 
 namespace runtime::internal {
 
@@ -32,7 +34,15 @@ bytes::ByteBlock SnapshotOf(win32::HWND window, QWidget* peer) {
   if (peer == nullptr || rect.isEmpty()) return {};
   QImage image;
   QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen != nullptr && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+  // The screen holds the window only while it is mapped and drawn: right after its frame has
+  // been taken away (the closing animation's first step) the platform may still be remapping it,
+  // and the screen would give the desktop behind it.
+  // A window without a frame is all client area, which the peer paints exactly as it shows it.
+  const bool framed = (win32::GetWindowLongA(window, win32::GWL_STYLE) & win32::WS_CAPTION) != 0;
+  const bool onScreen = framed && peer->isVisible() && peer->windowHandle() != nullptr &&
+                        peer->windowHandle()->isExposed();
+  if (screen != nullptr && onScreen &&
+      QGuiApplication::platformName() != QLatin1String("offscreen")) {
     const QPixmap shot = screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height());
     if (shot.size() == rect.size()) image = shot.toImage();
   }
