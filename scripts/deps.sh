@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tool and the tests need, only those that are missing.
+# Installs the Debian packages that are missing: scripts/deps.sh tool (building and running the
+# tool) or scripts/deps.sh test (that, and everything the tests, benchmarks and fuzzing need).
 set -euo pipefail
+what=${1:-tool}
+
+# Building and running the tool.
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6test6 libqt6opengl6-dev libgl-dev
-  libgtest-dev googletest
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxcb1-dev libxcb-shape0-dev
+  qt6-translations-l10n
   fonts-wqy-microhei
-  clang libclang-rt-14-dev
-  xvfb xauth x11-utils xdotool imagemagick openbox xcompmgr feh
-  python3
 )
+if [ "$what" = test ]; then
+  packages+=(
+    # Unit tests, benchmarks and the fuzz targets.
+    libqt6test6 libgtest-dev googletest libpng-dev
+    clang libclang-rt-14-dev
+    # The end-to-end runs: an X server, a window manager, a compositing manager, the real pointer
+    # and keyboard, screenshots, a picture for the desktop.
+    xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick openbox xcompmgr feh
+    # Chinese input through an input method on a session bus.
+    dbus-x11 fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6
+    desktop-file-utils
+    python3
+  )
+elif [ "$what" != tool ]; then
+  echo "usage: $0 [tool|test]" >&2
+  exit 2
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

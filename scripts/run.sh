@@ -2,6 +2,6 @@
 # Installs what is missing, builds the tool and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
+./scripts/deps.sh tool
 ./scripts/build.sh build
 exec ./build/app/poison-weapon-editor

@@ -4,7 +4,7 @@
 # fuzzing run of the image decoder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
+./scripts/deps.sh test
 
 echo "== normal build"
 ./scripts/build.sh build -DWEAPON_WERROR=ON
