@@ -20,7 +20,7 @@ if [ "$what" = test ]; then
     # and keyboard, screenshots, a picture for the desktop.
     xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick openbox xcompmgr feh
     # Chinese input through an input method on a session bus.
-    dbus-x11 fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6
+    dbus-x11 fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 libglib2.0-bin
     desktop-file-utils
     python3
   )

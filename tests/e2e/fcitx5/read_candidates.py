@@ -2,8 +2,9 @@
 """Reads the candidates an fcitx5 input method offers, as a panel on the session bus does.
 
 Usage: read_candidates.py OUT_FILE. Owns the panel name org.kde.impanel, so that fcitx5 sends its
-lookup tables to the bus (its kimpanel interface) instead of drawing them, and writes each table shown to OUT_FILE (replaced
-whole every time), one candidate a line: its label (the key that chooses it), a tab, its text.
+lookup tables to the bus (its kimpanel interface) instead of drawing them, and writes each table
+to OUT_FILE (replaced whole every time), one candidate a line: its label (the key that chooses
+it), a tab, its text.
 Runs until it is killed; exits with an error message when the bus cannot be reached.
 Speaks the D-Bus wire protocol directly: the test machine has no Python D-Bus module.
 """
