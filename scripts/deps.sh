@@ -7,7 +7,7 @@ what=${1:-tool}
 # Building and running the tool.
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxcb1-dev libxcb-shape0-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-shape0-dev
   qt6-translations-l10n
   fonts-wqy-microhei
 )

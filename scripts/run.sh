@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the tool and starts it.
+# Installs the missing packages that building and running the tool needs, builds the tool alone
+# and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh tool
-./scripts/build.sh build
+./scripts/build.sh --tool build
 exec ./build/app/poison-weapon-editor
