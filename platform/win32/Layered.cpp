@@ -1,5 +1,6 @@
 // UpdateLayeredWindow: the source DC's DIB becomes the layered window's whole picture, kept as a
-// premultiplied ARGB image that the peer paints as it is.
+// premultiplied ARGB image that the peer presents (translucent, or shaped and blended where the
+// desktop composes no translucency).
 #include <QPointer>
 #include <cstring>
 
@@ -112,7 +113,7 @@ BOOL UpdateLayeredWindow(HWND window, HDC destination, POINT* destinationPoint, 
         window, nullptr, at.x, at.y, target.cx, target.cy,
         SWP_NOZORDER | SWP_NOACTIVATE | (move ? 0 : SWP_NOMOVE) | (resize ? 0 : SWP_NOSIZE));
   }
-  if (peer) peer->update();
+  if (peer) peer->PresentPicture();
   return TRUE;
 }
 

@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/win32/internal/Backdrop.h"
+#include "platform/win32/internal/Desktop.h"
 #include "platform/win32/internal/Input.h"
 #include "platform/win32/internal/Text.h"
 #include "platform/win32/internal/WindowOps.h"
@@ -88,6 +90,8 @@ void PeerWidget::ApplyGeometry() {
                      std::max(0, r.bottom - r.top - m.top - m.bottom));
   if (requested_.size() >= kMaxRequests) requested_.erase(requested_.begin());
   requested_.push_back(client);
+  const bool plainMove = plain_ && isVisible() && client != geometry();
+  if (plainMove) MoveBackdrop(client);
   if (Resizable(*record)) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -96,6 +100,7 @@ void PeerWidget::ApplyGeometry() {
     setFixedSize(client.size());
   }
   setGeometry(client);
+  if (plainMove) UpdateLook();
 }
 
 void PeerWidget::ApplyTopmost() {
@@ -136,6 +141,8 @@ void PeerWidget::ShowPeer(bool activate) {
 bool PeerWidget::event(QEvent* event) {
   const bool result = QWidget::event(event);
   if (event->type() == QEvent::Show) {
+    // Sent before the native window is mapped.
+    PrepareMap();
     if (QWindow* handle = windowHandle(); handle != nullptr && handle != watched_) {
       if (watched_ != nullptr) watched_->removeEventFilter(this);
       watched_ = handle;
@@ -144,6 +151,75 @@ bool PeerWidget::event(QEvent* event) {
     Placed();
   }
   return result;
+}
+
+bool PeerWidget::Layered() const {
+  const WindowRecord* record = Find(window_);
+  return record != nullptr && (record->exStyle & WS_EX_LAYERED) != 0;
+}
+
+void PeerWidget::PrepareMap() {
+  // A new native window carries no shape yet.
+  plain_ = false;
+  shapePending_ = false;
+  blended_ = QImage();
+  if (!Layered()) {
+    backdrop_ = QImage();
+    return;
+  }
+  // Taken whether or not the desktop composes now, so that a compositing manager that stops
+  // later still leaves something to blend over.
+  backdropAt_ = geometry().topLeft();
+  backdrop_ = GrabScreen(QRect(backdropAt_, size()));
+  UpdateLook();
+  if (shapePending_) {
+    SetWindowShape(windowHandle(), shape_);
+    shapePending_ = false;
+  }
+}
+
+void PeerWidget::PresentPicture() {
+  if (isVisible() && Layered()) UpdateLook();
+  update();
+}
+
+void PeerWidget::UpdateLook() {
+  WindowRecord* record = Find(window_);
+  const bool plain = record != nullptr && (record->exStyle & WS_EX_LAYERED) &&
+                     testAttribute(Qt::WA_WState_Created) && !DesktopComposites();
+  if (!plain) {
+    if (plain_) ClearWindowShape(windowHandle());
+    plain_ = false;
+    shapePending_ = false;
+    shape_ = QRegion();
+    blended_ = QImage();
+    return;
+  }
+  plain_ = true;
+  const QImage* picture = record->picture.get();
+  shape_ = picture != nullptr ? VisibleRegion(*picture) & rect() : QRegion();
+  blended_ = BlendOver(size(), picture != nullptr ? *picture : QImage(), backdrop_,
+                       backdropAt_ - geometry().topLeft());
+  shapePending_ = true;
+}
+
+void PeerWidget::MoveBackdrop(const QRect& client) {
+  QImage moved = GrabScreen(client);
+  if (moved.isNull()) {
+    moved = QImage(client.size(), QImage::Format_RGB32);
+    moved.fill(Qt::black);
+  }
+  // Where the window covers the new place, the screen shows the window itself: what lies behind
+  // it there is what the old backdrop holds, or unknown (black).
+  const QRect covered = (geometry() & client).translated(-client.topLeft());
+  if (!covered.isEmpty()) {
+    QPainter painter(&moved);
+    painter.setClipRect(covered);
+    painter.fillRect(covered, Qt::black);
+    if (!backdrop_.isNull()) painter.drawImage(backdropAt_ - client.topLeft(), backdrop_);
+  }
+  backdrop_ = moved;
+  backdropAt_ = client.topLeft();
 }
 
 bool PeerWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -163,11 +239,14 @@ void PeerWidget::closeEvent(QCloseEvent* event) {
 void PeerWidget::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   Placed();
+  // Moved by the platform (a system move): the backdrop stays where it was on the screen.
+  if (plain_) UpdateLook();
 }
 
 void PeerWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Placed();
+  if (plain_) UpdateLook();
 }
 
 void PeerWidget::Placed() {
@@ -213,6 +292,17 @@ void PeerWidget::Placed() {
 }
 
 void PeerWidget::paintEvent(QPaintEvent*) {
+  if (plain_) {
+    // The new shape goes out just before the new pixels, so the two change together.
+    if (shapePending_) {
+      SetWindowShape(windowHandle(), shape_);
+      shapePending_ = false;
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, blended_);
+    return;
+  }
   // Only a layered window's picture is painted; anything else is the runtime's controls.
   WindowRecord* record = Find(window_);
   if (record == nullptr || !(record->exStyle & WS_EX_LAYERED) || !record->picture) return;

@@ -3,9 +3,12 @@
 // (see PeerRelease); it shows the window's frame style, place, z-band and, for a layered window,
 // the presented picture, and turns the platform's close requests, moves and input into the
 // window's messages. It is an ordinary QWidget: the window runtime puts its controls into it, and
-// it paints nothing over them.
+// it paints nothing over them. On a desktop without a compositing manager a layered peer is cut to
+// its picture's visible pixels and paints the picture blended over what lay behind it when mapped.
 
+#include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <QWindow>
 #include <vector>
@@ -27,6 +30,9 @@ class PeerWidget final : public QWidget {
   void ApplyTopmost();
   void ApplyTitle();
   void ShowPeer(bool activate);
+  // A layered window's new picture, shown at the next paint: as it is where the desktop composes
+  // translucency, else shaped and blended over the backdrop. The desktop is asked anew each time.
+  void PresentPicture();
 
  protected:
   bool event(QEvent* event) override;
@@ -45,6 +51,13 @@ class PeerWidget final : public QWidget {
 
  private:
   Margins ReportedMargins() const;
+  bool Layered() const;
+  // Before the native window is mapped: what lies behind its client area, and its first look.
+  void PrepareMap();
+  // Follows the desktop: shaped and blended without composition, whole and translucent with it.
+  void UpdateLook();
+  // Before a visible peer moves itself: the backdrop of the new client rectangle.
+  void MoveBackdrop(const QRect& client);
   // After the platform placed the widget: a new frame re-applies the outer rectangle; a move
   // or resize that is none of ours is the user's and updates the outer rectangle.
   void Placed();
@@ -55,6 +68,14 @@ class PeerWidget final : public QWidget {
   Margins lastFramed_;  // frame of the last framed placement, used while the peer is hidden
   std::vector<QRect> requested_;  // client rectangles recently asked of Qt
   QPointer<QWindow> watched_;     // goes null when Qt remakes the platform window
+  // Without composition: the window is shaped to `shape_` and paints `blended_`, the picture
+  // over `backdrop_`, which shows the screen as it was at `backdropAt_` (global) before mapping.
+  bool plain_{false};
+  bool shapePending_{false};
+  QRegion shape_;
+  QImage backdrop_;
+  QPoint backdropAt_;
+  QImage blended_;
 };
 
 }  // namespace win32::internal
