@@ -75,6 +75,11 @@ long StatusKilobytes(const char* key) {
   return value;
 }
 
+// The reader as the load runs it: bytes to text, then the rows as views into the text.
+std::size_t ReaderRowCount(std::string_view fileBytes) {
+  return editor::ParseWeaponText(editor::WeaponFileText(fileBytes)).RowCount();
+}
+
 void PrintMemory(const char* when) {
   std::printf("memory %-34s VmRSS %7ld kB, VmHWM %7ld kB\n", when, StatusKilobytes("VmRSS:"),
               StatusKilobytes("VmHWM:"));
@@ -123,11 +128,10 @@ int main(int argc, char** argv) {
   const int rowCount = window->List("超级列表框1").RowCount();
 
   std::size_t readerRows = 0;
-  const double readerMs =
-      MedianMilliseconds([&] { readerRows = editor::ReadWeaponFile(file).size(); });
+  const double readerMs = MedianMilliseconds([&] { readerRows = ReaderRowCount(file); });
   const double diskReaderMs = MedianMilliseconds([&] {
     const auto bytes = runtime::ReadWholeFile(weaponFile);
-    readerRows = bytes ? editor::ReadWeaponFile(bytes->text()).size() : 0;
+    readerRows = bytes ? ReaderRowCount(bytes->text()) : 0;
   });
 
   bool exported = true;

@@ -61,15 +61,21 @@ int main() {
   const double writeMs =
       MedianMilliseconds([&] { exportSize = editor::WriteWeaponFile(rows).size(); });
 
+  std::size_t viewRowCount = 0;
+  const double parseMs = MedianMilliseconds(
+      [&] { viewRowCount = editor::ParseWeaponText(editor::WeaponFileText(file)).RowCount(); });
+
   std::size_t lineCount = 0;
   const double splitMs = MedianMilliseconds(
       [&] { lineCount = editor::SplitWeaponLines(editor::WeaponFileText(file)).size(); });
 
   std::printf("weapon file: %zu lines, %zu bytes\n", kLines, file.size());
   std::printf("read  (bytes to rows):  %8.2f ms median of %d, %zu rows\n", readMs, kRuns, rowCount);
+  std::printf("parse (bytes to views): %8.2f ms median of %d, %zu rows, as the load takes them\n",
+              parseMs, kRuns, viewRowCount);
   std::printf("write (rows to bytes):  %8.2f ms median of %d, %zu bytes\n", writeMs, kRuns,
               exportSize);
   std::printf("split (bytes to lines): %8.2f ms median of %d, %zu lines\n", splitMs, kRuns,
               lineCount);
-  return rowCount == kLines && lineCount == kLines ? 0 : 1;
+  return rowCount == kLines && viewRowCount == kLines && lineCount == kLines ? 0 : 1;
 }

@@ -1,10 +1,7 @@
 #include "editor/LoadCommand.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "editor/AlwaysOnTop.h"
 #include "editor/FriendlyMessage.h"
@@ -15,18 +12,11 @@ namespace editor {
 
 namespace {
 
-// The weapon table anew from the text buffer's lines, in one step: the cells are views into the
+// The weapon table anew from the text buffer, by the reader's rows: the cells are views into the
 // buffer's text, so no row is built as strings before the table takes it.
 void RebuildWeaponTable(runtime::Window& window) {
   const std::string text = window.Get("超级编辑框1").GetText();
-  const std::vector<std::string_view> lines = SplitWeaponLines(text);
-  std::vector<std::string_view> cells(lines.size() * kWeaponFieldCount);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::vector<std::string_view> fields = SplitWeaponFields(lines[i]);
-    const std::size_t used = std::min(fields.size(), kWeaponFieldCount);
-    std::copy_n(fields.begin(), used, cells.begin() + i * kWeaponFieldCount);
-  }
-  window.List("超级列表框1").ReplaceRows(cells);
+  window.List("超级列表框1").ReplaceRows(ParseWeaponText(text).Cells());
 }
 
 void ReportUnreadableFile(runtime::Window& window) {

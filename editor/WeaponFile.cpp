@@ -1,7 +1,7 @@
 #include "editor/WeaponFile.h"
 
-#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace editor {
 
@@ -108,29 +108,29 @@ std::vector<std::string_view> SplitWeaponFields(std::string_view line) {
   return fields;
 }
 
-WeaponEntry WeaponEntryFromFields(std::span<const std::string_view> fields) {
-  WeaponEntry row;
-  const std::size_t used = std::min(fields.size(), kWeaponFieldCount);
-  for (std::size_t k = 0; k < used; ++k) row[k].assign(fields[k]);
-  return row;
-}
-
-std::vector<WeaponEntry> ParseWeaponText(std::string_view text) {
-  std::vector<WeaponEntry> rows;
-  rows.reserve(MaxLineCount(text));
+WeaponRowViews ParseWeaponText(std::string_view text) {
+  std::vector<std::string_view> cells;
+  cells.reserve(MaxLineCount(text) * kWeaponFieldCount);
   ForEachPiece(text, kLineEnd, [&](std::string_view line) {
-    WeaponEntry& row = rows.emplace_back();
+    const std::size_t first = cells.size();
+    cells.resize(first + kWeaponFieldCount);
     std::size_t k = 0;
     ForEachPiece(line, kFieldSeparator, [&](std::string_view field) {
-      if (k < kWeaponFieldCount) row[k].assign(field);
+      if (k < kWeaponFieldCount) cells[first + k] = field;
       ++k;
     });
   });
-  return rows;
+  return WeaponRowViews(std::move(cells));
 }
 
 std::vector<WeaponEntry> ReadWeaponFile(std::string_view fileBytes) {
-  return ParseWeaponText(WeaponFileText(fileBytes));
+  const WeaponRowViews views = ParseWeaponText(WeaponFileText(fileBytes));
+  std::vector<WeaponEntry> rows(views.RowCount());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto cells = views.Row(i);
+    for (std::size_t k = 0; k < kWeaponFieldCount; ++k) rows[i][k].assign(cells[k]);
+  }
+  return rows;
 }
 
 std::string WriteWeaponFile(std::span<const WeaponEntry> rows) {

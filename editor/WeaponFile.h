@@ -1,6 +1,6 @@
 #pragma once
 // The weapon entry and the weapon file format, as pure functions on GBK bytes: the reader in its
-// stages (file bytes to text, text to lines, a line to fields, fields to a row) and the writer of
+// stages (file bytes to text, text to lines, a line to fields, lines to rows) and the writer of
 // the export file. No function fails: the reader accepts any bytes and the writer any cell texts.
 // Views returned by the splitting stages point into the caller's text and live as long as it.
 
@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace editor {
@@ -49,14 +50,30 @@ std::vector<std::string_view> SplitWeaponLines(std::string_view text);
 // after the last space is one more field only when it is not empty; an empty line has no fields.
 std::vector<std::string_view> SplitWeaponFields(std::string_view line);
 
-// Reader, fourth stage: the row of one line's fields. Fields from the sixth on are dropped; cells
-// beyond the last field stay empty.
-WeaponEntry WeaponEntryFromFields(std::span<const std::string_view> fields);
+// Rows read from a text, as views into it: kWeaponFieldCount cells per row, row after row (the
+// layout a list view takes all rows in at once). Valid as long as the text it was read from.
+class WeaponRowViews {
+ public:
+  WeaponRowViews() = default;
+  explicit WeaponRowViews(std::vector<std::string_view> cells) : cells_(std::move(cells)) {}
 
-// Reader, second to fourth stage in one pass: one row per line of `text`, in order.
-std::vector<WeaponEntry> ParseWeaponText(std::string_view text);
+  std::size_t RowCount() const { return cells_.size() / kWeaponFieldCount; }
+  std::span<const std::string_view, kWeaponFieldCount> Row(std::size_t row) const {
+    return std::span<const std::string_view, kWeaponFieldCount>(
+        cells_.data() + row * kWeaponFieldCount, kWeaponFieldCount);
+  }
+  std::span<const std::string_view> Cells() const { return cells_; }
 
-// The whole reader: the rows of a weapon file's bytes.
+ private:
+  std::vector<std::string_view> cells_;
+};
+
+// Reader, second to fourth stage: one row per line of `text`, in order. A line's fields 1 to 5
+// are its row's cells; fields from the sixth on are dropped and cells beyond the last field stay
+// empty. The only place where lines become rows: the load command rebuilds the table with it.
+WeaponRowViews ParseWeaponText(std::string_view text);
+
+// The whole reader: the rows of a weapon file's bytes, as weapon entries of their own.
 std::vector<WeaponEntry> ReadWeaponFile(std::string_view fileBytes);
 
 // Writer: the bytes of the export file for the table's rows, top to bottom. The header line and

@@ -18,12 +18,14 @@ using namespace std::string_literals;
 using Rows = std::vector<WeaponEntry>;
 using Pieces = std::vector<std::string_view>;
 
-// The rows the reader's separate stages give: what the load command gets when it splits the text
-// buffer itself. Must always equal the one-pass parse.
+// The rows the reader's stages 2 and 3 give when the rule for rows is spelled out here: fields 1
+// to 5 are the cells, the rest is dropped. The reader must agree with it on every case.
 Rows RowsByStages(std::string_view fileBytes) {
   Rows rows;
   for (std::string_view line : SplitWeaponLines(WeaponFileText(fileBytes))) {
-    rows.push_back(WeaponEntryFromFields(SplitWeaponFields(line)));
+    WeaponEntry& row = rows.emplace_back();
+    const Pieces fields = SplitWeaponFields(line);
+    for (std::size_t k = 0; k < fields.size() && k < row.size(); ++k) row[k] = fields[k];
   }
   return rows;
 }
@@ -144,15 +146,44 @@ TEST(WeaponFileFields, SplitAtEachSpacePassingOverDoubleByteCharacters) {
   }
 }
 
-// --- Stage 4: fields to a row ---
+// --- Stage 4: lines to rows ---
 
-TEST(WeaponFileRow, TakesTheFirstFiveFieldsAndLeavesTheRestEmpty) {
-  EXPECT_EQ(WeaponEntryFromFields(Pieces{}), (WeaponEntry{}));
-  EXPECT_EQ(WeaponEntryFromFields(Pieces{"木剑", "50"}), (WeaponEntry{"木剑", "50", "", "", ""}));
-  EXPECT_EQ(WeaponEntryFromFields(Pieces{"a", "1", "2", "3", "4"}),
-            (WeaponEntry{"a", "1", "2", "3", "4"}));
-  EXPECT_EQ(WeaponEntryFromFields(Pieces{"a", "1", "2", "3", "4", "5", "6"}),
-            (WeaponEntry{"a", "1", "2", "3", "4"}));
+struct RowCase {
+  const char* name;
+  std::string line;
+  WeaponEntry row;
+};
+
+TEST(WeaponFileRows, ALineGivesOneRowOfItsFirstFiveFields) {
+  const RowCase cases[] = {
+      {"empty line", "", {}},
+      {"two fields", "木剑 50", {"木剑", "50", "", "", ""}},
+      {"five fields", "a 1 2 3 4", {"a", "1", "2", "3", "4"}},
+      {"seven fields", "a 1 2 3 4 5 6", {"a", "1", "2", "3", "4"}},
+      {"six fields, the sixth empty", "a 1 2 3 4  ", {"a", "1", "2", "3", "4"}},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WeaponRowViews rows = ParseWeaponText(c.line + "\r\n");
+    ASSERT_EQ(rows.RowCount(), 1u);
+    ASSERT_EQ(rows.Cells().size(), kWeaponFieldCount);
+    for (std::size_t k = 0; k < kWeaponFieldCount; ++k) EXPECT_EQ(rows.Row(0)[k], c.row[k]);
+  }
+}
+
+TEST(WeaponFileRows, CellsAreViewsIntoTheTextRowAfterRow) {
+  const std::string text = "a 1\r\n\r\nb 2 3 4 5 6\r\n";
+  const WeaponRowViews rows = ParseWeaponText(text);
+  ASSERT_EQ(rows.RowCount(), 3u);
+  const Pieces expected = {"a", "1", "", "", "", "", "", "", "", "", "b", "2", "3", "4", "5"};
+  EXPECT_EQ(Pieces(rows.Cells().begin(), rows.Cells().end()), expected);
+  for (std::string_view cell : rows.Cells()) {
+    if (cell.empty()) continue;
+    EXPECT_GE(cell.data(), text.data());  // not a copy: inside the text
+    EXPECT_LE(cell.data() + cell.size(), text.data() + text.size());
+  }
+  EXPECT_EQ(rows.Row(2).data(), rows.Cells().data() + 2 * kWeaponFieldCount);
+  EXPECT_EQ(ParseWeaponText("").RowCount(), 0u);
 }
 
 // --- The whole reader ---
