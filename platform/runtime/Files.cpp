@@ -1,18 +1,22 @@
 // Whole-file services over POSIX calls. Names cross between the system's GBK texts and the file
 // system's UTF-8 through the Win32 stand-in's code pages; a backslash of an ANSI path is a folder
 // separator. A write goes to a temporary file beside the target that is flushed and renamed over
-// it, so a failed write leaves the old file as it was; a target whose write bits are all off is
-// read-only (as the export file can be on the server's machine) and is not replaced.
+// it, so a failed or killed write leaves the old file as it was (the next write to the same target
+// removes what a killed one left); a target whose write bits are all off is read-only (as the
+// export file can be on the server's machine) and is not replaced.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/internal/WriteSteps.h"
 #include "platform/win32/CodePage.h"
 
 namespace runtime {
@@ -51,27 +55,51 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
-  bool Close() {
+  // Closes now; whatever the result, the descriptor is gone.
+  bool Close(int (*close)(int) = ::close) {
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return close(fd) == 0;
   }
 
  private:
   int fd_;
 };
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+// Writes on after a short write; a write that fails, or writes nothing, ends it.
+bool WriteAll(const internal::WriteSteps& steps, int fd, const std::uint8_t* data,
+              std::size_t size) {
   while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
+    const ssize_t written = steps.write(fd, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
     data += written;
     size -= static_cast<std::size_t>(written);
   }
   return true;
+}
+
+// Temporary files of a write to `target` are named ".<name>.partial-<pid>-<random>" beside it.
+std::string PartialPrefix(const std::filesystem::path& target) {
+  return "." + target.filename().string() + ".partial-";
+}
+
+// Removes the temporary files that earlier writes to the same target left behind when their
+// process was killed: those of processes that no longer run, and this process's own.
+void RemoveLeftovers(const std::filesystem::path& folder, const std::string& prefix) {
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) return;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    char* end = nullptr;
+    const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+    if (end == name.c_str() + prefix.size() || *end != '-' || pid <= 0) continue;
+    const bool gone =
+        pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+    if (gone && entry.is_regular_file(error)) ::unlink(entry.path().c_str());
+  }
 }
 
 }  // namespace
@@ -100,7 +128,9 @@ FilePath FilePath::Join(const Text& ansiName) const {
 
 std::optional<bytes::ByteBlock> ReadWholeFile(const FilePath& path) {
   if (path.empty()) return std::nullopt;
-  Descriptor file(::open(path.Native().c_str(), O_RDONLY | O_CLOEXEC));
+  // Opened without waiting, so that a FIFO or a device is refused rather than waited on; only a
+  // regular file is read (for one, the flag changes nothing).
+  Descriptor file(::open(path.Native().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -121,6 +151,7 @@ std::optional<bytes::ByteBlock> ReadWholeFile(const FilePath& path) {
 
 bool WriteWholeFile(const FilePath& path, bytes::ByteBlockView content) {
   if (path.empty()) return false;
+  const internal::WriteSteps& steps = internal::CurrentWriteSteps();
   const std::filesystem::path& target = path.Native();
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -128,8 +159,10 @@ bool WriteWholeFile(const FilePath& path, bytes::ByteBlockView content) {
 
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  Descriptor file(::mkstemp(temporary.data()));
+  const std::string prefix = PartialPrefix(target);
+  RemoveLeftovers(folder, prefix);
+  std::string temporary = (folder / (prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
+  Descriptor file(steps.create(temporary.data()));
   if (file.get() < 0) return false;
   // The new file gets the old one's permissions, or those of a newly created file.
   mode_t mode = old.st_mode & 07777;
@@ -138,12 +171,53 @@ bool WriteWholeFile(const FilePath& path, bytes::ByteBlockView content) {
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  const bool written =
-      ::fchmod(file.get(), mode) == 0 && WriteAll(file.get(), content.data(), content.size()) &&
-      ::fsync(file.get()) == 0 && file.Close() && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!written) ::unlink(temporary.c_str());
-  return written;
+  const bool written = steps.setMode(file.get(), mode) == 0 &&
+                       WriteAll(steps, file.get(), content.data(), content.size()) &&
+                       steps.flush(file.get()) == 0 && file.Close(steps.close) &&
+                       steps.rename(temporary.c_str(), target.c_str()) == 0;
+  if (!written) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // The new name on disk too, so that a crash of the machine keeps it; the file is already whole.
+  Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() >= 0) ::fsync(directory.get());
+  return true;
 }
+
+namespace internal {
+
+namespace {
+
+const WriteSteps* replacedSteps = nullptr;
+
+}  // namespace
+
+const WriteSteps& PosixWriteSteps() {
+  static const WriteSteps steps{
+      [](char* nameTemplate) { return ::mkostemp(nameTemplate, O_CLOEXEC); },
+      [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
+      [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+      [](int fd) { return ::fsync(fd); },
+      [](int fd) { return ::close(fd); },
+      [](const char* from, const char* to) { return ::rename(from, to); },
+  };
+  return steps;
+}
+
+const WriteSteps& CurrentWriteSteps() {
+  return replacedSteps != nullptr ? *replacedSteps : PosixWriteSteps();
+}
+
+ScopedWriteSteps::ScopedWriteSteps(const WriteSteps& steps) : previous_(replacedSteps) {
+  replacedSteps = &steps;
+}
+
+ScopedWriteSteps::~ScopedWriteSteps() {
+  replacedSteps = previous_;
+}
+
+}  // namespace internal
 
 FilePath ExecutableDirectory() {
   std::error_code error;
