@@ -83,19 +83,26 @@ void CheckRoundTrip(const std::vector<WeaponEntry>& rows) {
   if (kept == rows.size()) Require(back.size() == 1 + rows.size(), "nothing follows the rows");
 }
 
-// The reader's stages as the load command runs them (bytes to text, then text to rows) against
-// the staged functions and the whole reader.
+// The reader's stages as the load command runs them (bytes to text, then the text's rows as views
+// into it, which the table takes) against the staged functions and the whole reader.
 std::vector<WeaponEntry> ReadInStages(std::string_view bytes) {
   const std::string_view text = editor::WeaponFileText(bytes);
   Require(text.data() == bytes.data() && text.size() <= bytes.size(),
           "the text is a prefix of the bytes");
-  std::vector<WeaponEntry> rows = editor::ParseWeaponText(text);
-  Require(rows == editor::ReadWeaponFile(bytes), "the whole reader gives the stages' rows");
+  const editor::WeaponRowViews views = editor::ParseWeaponText(text);
+  std::vector<WeaponEntry> rows = editor::ReadWeaponFile(bytes);
+  Require(views.RowCount() == rows.size(), "the whole reader gives the load's rows");
   const std::vector<std::string_view> lines = editor::SplitWeaponLines(text);
   Require(lines.size() == rows.size(), "one row per line");
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t k = 0; k < editor::kWeaponFieldCount; ++k) {
+      Require(views.Row(i)[k] == rows[i][k], "the load's cells are the reader's");
+    }
     const std::vector<std::string_view> fields = editor::SplitWeaponFields(lines[i]);
-    Require(editor::WeaponEntryFromFields(fields) == rows[i], "a line's fields make its row");
+    for (std::size_t k = 0; k < editor::kWeaponFieldCount; ++k) {
+      const std::string_view field = k < fields.size() ? fields[k] : std::string_view();
+      Require(rows[i][k] == field, "a line's first five fields make its row");
+    }
   }
   return rows;
 }
