@@ -8,13 +8,14 @@ what=${1:-tool}
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-shape0-dev
+  libpng-dev
   qt6-translations-l10n
   fonts-wqy-microhei
 )
 if [ "$what" = test ]; then
   packages+=(
     # Unit tests, benchmarks and the fuzz targets.
-    libqt6test6 libgtest-dev googletest libpng-dev
+    libqt6test6 libgtest-dev googletest
     clang libclang-rt-14-dev
     # The end-to-end runs: an X server, a window manager, a compositing manager, the real pointer
     # and keyboard, screenshots, a picture for the desktop.

@@ -3,25 +3,15 @@
 // given directory. Prints what failed and exits with 1 if a file cannot be written.
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QString>
 #include <cstdio>
 
+#include "tools/artwork/PngFile.h"
 #include "tools/artwork/ProgramIcon.h"
 #include "tools/artwork/SilverPicture.h"
 #include "tools/artwork/SplashSequence.h"
 
 namespace {
-
-bool WritePng(const QImage& image, const QString& path) {
-  QImageWriter writer(path, "png");
-  // Quality 0 is zlib's strongest compression: the frames stay small to decode at start-up.
-  writer.setQuality(0);
-  if (writer.write(image)) return true;
-  std::fprintf(stderr, "splash_artwork: cannot write %s: %s\n", qPrintable(path),
-               qPrintable(writer.errorString()));
-  return false;
-}
 
 bool WriteBytes(const std::vector<std::uint8_t>& bytes, const QString& path) {
   QFile file(path);
@@ -31,6 +21,15 @@ bool WriteBytes(const std::vector<std::uint8_t>& bytes, const QString& path) {
     return true;
   }
   std::fprintf(stderr, "splash_artwork: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+// zlib's strongest compression; the splash frames take only the row filters that decode fast,
+// since the splash decodes one per tick.
+bool WritePng(const QImage& image, artwork::PngFilters filters, const QString& path) {
+  const std::optional<std::vector<std::uint8_t>> png = artwork::EncodePng(image, filters, 9);
+  if (png) return WriteBytes(*png, path);
+  std::fprintf(stderr, "splash_artwork: cannot encode %s\n", qPrintable(path));
   return false;
 }
 
@@ -49,9 +48,13 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (int n = 1; n <= artwork::kSplashFrameCount; ++n) {
     QString name = QString("splash/frame%1.png").arg(n, 2, 10, QChar('0'));
-    ok = WritePng(artwork::RenderSplashFrame(n), assets.filePath(name)) && ok;
+    ok = WritePng(artwork::RenderSplashFrame(n), artwork::PngFilters::AllButPaeth,
+                  assets.filePath(name)) &&
+         ok;
   }
-  ok = WritePng(artwork::RenderProgramIcon(), assets.filePath("icon/program.png")) && ok;
+  ok = WritePng(artwork::RenderProgramIcon(), artwork::PngFilters::All,
+                assets.filePath("icon/program.png")) &&
+       ok;
   ok = WriteBytes(artwork::SilverPictureFile(), assets.filePath("silver.bmp")) && ok;
   return ok ? 0 : 1;
 }
