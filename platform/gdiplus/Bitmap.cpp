@@ -71,6 +71,8 @@ GpStatus GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelForma
   auto object = std::make_unique<ImageObject>();
   object->pixels = std::move(pixels);
   object->format = format;
+  object->blank = scan0 == nullptr;
+  object->callerMemory = scan0 != nullptr;
   *bitmap = internal::Add<GpBitmap>(std::move(object));
   return Ok;
 }

@@ -2,9 +2,8 @@
 
 #include "platform/gdiplus/Canvas.h"
 
+#include <algorithm>
 #include <cstring>
-
-#include "platform/win32/internal/Surface.h"
 
 namespace gdiplus::internal {
 namespace {
@@ -17,6 +16,10 @@ void CopyFlipped(const std::uint8_t* from, int fromStride, std::uint8_t* to, int
   }
 }
 
+bool AllZero(const std::uint8_t* bytes, std::size_t count) {
+  return count == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, count - 1) == 0);
+}
+
 }  // namespace
 
 GpStatus Canvas::Open(const GpGraphics* graphics) {
@@ -26,35 +29,76 @@ GpStatus Canvas::Open(const GpGraphics* graphics) {
     auto* image = Find<ImageObject>(object->image);
     if (image == nullptr) return InvalidParameter;
     image_ = image;
-    picture_ = &image->pixels;
     return Ok;
   }
   // The DC's bitmap is looked up again for every call: it may have been changed or deleted.
   win32::internal::DibSurface dib;
-  if (!win32::internal::SelectedDib(object->dc, &dib) || dib.bits == nullptr || dib.width <= 0 ||
-      dib.height <= 0) {
-    return Ok;
+  if (win32::internal::SelectedDib(object->dc, &dib) && dib.bits != nullptr && dib.width > 0 &&
+      dib.height > 0) {
+    dib_ = dib;
   }
-  if (dib.bottomUp) {
-    view_ = QImage(dib.width, dib.height, QImage::Format_ARGB32_Premultiplied);
-    if (view_.isNull()) return OutOfMemory;
-    CopyFlipped(dib.bits, dib.stride, view_.bits(), int(view_.bytesPerLine()), dib.width,
-                dib.height);
-    dibBits_ = dib.bits;
-    dibStride_ = dib.stride;
-  } else {
-    view_ =
-        QImage(dib.bits, dib.width, dib.height, dib.stride, QImage::Format_ARGB32_Premultiplied);
-  }
-  view_.setDotsPerMeterX(kDotsPerMeter);
-  view_.setDotsPerMeterY(kDotsPerMeter);
-  picture_ = &view_;
   return Ok;
 }
 
+QImage* Canvas::picture() {
+  if (image_ != nullptr) {
+    image_->blank = false;
+    return &image_->pixels;
+  }
+  if (dib_.bits == nullptr) return nullptr;
+  if (view_.isNull()) {
+    if (dib_.bottomUp) {
+      view_ = QImage(dib_.width, dib_.height, QImage::Format_ARGB32_Premultiplied);
+      if (view_.isNull()) return nullptr;
+      CopyFlipped(dib_.bits, dib_.stride, view_.bits(), int(view_.bytesPerLine()), dib_.width,
+                  dib_.height);
+      writeBack_ = true;
+    } else {
+      view_ = QImage(dib_.bits, dib_.width, dib_.height, dib_.stride,
+                     QImage::Format_ARGB32_Premultiplied);
+    }
+    view_.setDotsPerMeterX(kDotsPerMeter);
+    view_.setDotsPerMeterY(kDotsPerMeter);
+  }
+  return &view_;
+}
+
+bool Canvas::CopyOntoBlank(const ImageObject& object, QPoint at) {
+  const QImage& source = object.pixels;
+  if (source.format() != QImage::Format_ARGB32_Premultiplied || !view_.isNull()) return false;
+  if (image_ != nullptr) {
+    // The first drawing on either picture gives it a copy of its own (QImage shares until then).
+    if (!image_->blank || &object == image_ || object.callerMemory || at != QPoint(0, 0) ||
+        image_->pixels.size() != source.size() || image_->pixels.format() != source.format()) {
+      return false;
+    }
+    image_->pixels = source;
+    image_->pixels.setDotsPerMeterX(kDotsPerMeter);
+    image_->pixels.setDotsPerMeterY(kDotsPerMeter);
+    image_->blank = false;
+    return true;
+  }
+  if (dib_.bits == nullptr) return false;
+  const QRect area = QRect(at, source.size()) & QRect(0, 0, dib_.width, dib_.height);
+  if (area.isEmpty()) return true;  // nothing of the source falls on the DIB
+  const std::size_t rowBytes = std::size_t(area.width()) * 4;
+  auto storedRow = [this](int y) {
+    const int stored = dib_.bottomUp ? dib_.height - 1 - y : y;
+    return dib_.bits + std::ptrdiff_t(stored) * dib_.stride;
+  };
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    if (!AllZero(storedRow(y) + std::ptrdiff_t(area.left()) * 4, rowBytes)) return false;
+  }
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const std::uint8_t* from = source.constScanLine(y - at.y()) + (area.left() - at.x()) * 4;
+    std::memcpy(storedRow(y) + std::ptrdiff_t(area.left()) * 4, from, rowBytes);
+  }
+  return true;
+}
+
 Canvas::~Canvas() {
-  if (dibBits_ != nullptr) {
-    CopyFlipped(view_.constBits(), int(view_.bytesPerLine()), dibBits_, dibStride_, view_.width(),
+  if (writeBack_) {
+    CopyFlipped(view_.constBits(), int(view_.bytesPerLine()), dib_.bits, dib_.stride, view_.width(),
                 view_.height());
   }
 }

@@ -9,12 +9,14 @@
 
 #include "platform/gdiplus/Gdiplus.h"
 #include "platform/gdiplus/Objects.h"
+#include "platform/win32/internal/Surface.h"
 
 namespace gdiplus::internal {
 
 // Opens the target of a graphics: a bitmap's own pixels, or the DIB selected into its DC (a
-// bottom-up DIB is drawn upright in a copy that the destructor writes back). A DC with no 32-bit
-// DIB selected gives no picture: the call succeeds and draws nothing, as on a window DC.
+// bottom-up DIB is drawn upright in a copy, made when first asked for, that the destructor writes
+// back). A DC with no 32-bit DIB selected gives no picture: the call succeeds and draws nothing,
+// as on a window DC.
 class Canvas {
  public:
   Canvas() = default;
@@ -24,17 +26,24 @@ class Canvas {
 
   // InvalidParameter when `graphics` is no graphics of the table, or its bitmap is gone.
   GpStatus Open(const GpGraphics* graphics);
-  // The picture to paint on; null when there is none.
-  QImage* picture() const { return picture_; }
+  // The picture to paint on; null when there is none (or no upright copy of a bottom-up DIB can
+  // be made). Asking for it counts as drawing on a bitmap, which is no longer blank.
+  QImage* picture();
   // The bitmap drawn on, or null for a DC.
   const ImageObject* image() const { return image_; }
 
+  // Draws `source`'s pixels unscaled with their top-left corner at `at`, clipped to the target,
+  // where every target pixel they cover is still fully transparent black: source-over then gives
+  // the source's own premultiplied pixels, so rows are copied instead of blended. A blank bitmap
+  // that the source covers exactly shares the source's pixels (never the caller's memory of a
+  // bitmap made over it), until either is drawn on. False, with nothing drawn, in other cases.
+  bool CopyOntoBlank(const ImageObject& source, QPoint at);
+
  private:
-  QImage* picture_{nullptr};
-  const ImageObject* image_{nullptr};
+  ImageObject* image_{nullptr};
   QImage view_;
-  std::uint8_t* dibBits_{nullptr};  // set when view_ is an upright copy of a bottom-up DIB
-  int dibStride_{0};
+  win32::internal::DibSurface dib_;  // the DIB drawn on, when the target is a DC
+  bool writeBack_{false};            // view_ is an upright copy of a bottom-up DIB
 };
 
 inline QColor ToQColor(ARGB color) {

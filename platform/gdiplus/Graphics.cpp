@@ -1,5 +1,6 @@
 // Graphics on bitmaps and on memory DCs, clearing, and drawing images.
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/gdiplus/Canvas.h"
@@ -28,7 +29,19 @@ GpStatus DrawImage(GpGraphics* graphics, GpImage* image, QRectF target, QRectF s
   if (GpStatus status = canvas.Open(graphics); status != Ok) return status;
   auto* object = internal::Find<ImageObject>(image);
   if (object == nullptr) return InvalidParameter;
-  if (canvas.picture() == nullptr || target.width() == 0 || target.height() == 0) return Ok;
+  if (target.width() == 0 || target.height() == 0) return Ok;
+  // A whole picture put unscaled at a whole pixel onto pixels that hold nothing yet (a new
+  // canvas or layered-window bitmap) is its own pixels there: no blending pass is needed.
+  const QRect whole = object->pixels.rect();
+  const QPoint at(int(std::clamp<qreal>(target.x(), -1e6, 1e6)),
+                  int(std::clamp<qreal>(target.y(), -1e6, 1e6)));
+  if (source.x() == 0 && source.y() == 0 && source.width() == whole.width() &&
+      source.height() == whole.height() && target.width() == source.width() &&
+      target.height() == source.height() && target.x() == at.x() && target.y() == at.y() &&
+      canvas.CopyOntoBlank(*object, at)) {
+    return Ok;
+  }
+  if (canvas.picture() == nullptr) return Ok;
   bool mirrorX = target.width() < 0;
   bool mirrorY = target.height() < 0;
   // A bitmap drawn onto itself is read from a copy, so that it does not change under the brush.

@@ -88,9 +88,10 @@ PixelFormat FormatOf(const QByteArray& file, const QByteArray& codec, const QIma
   }
 }
 
-// The frame as it is kept for drawing: premultiplied, at 96 dpi.
-QImage Drawable(const QImage& frame) {
-  QImage image = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// The frame as it is kept for drawing: premultiplied, at 96 dpi. A decoded frame of 32 bits is
+// converted in its own memory.
+QImage Drawable(QImage frame) {
+  QImage image = std::move(frame).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   image.setDotsPerMeterX(internal::kDotsPerMeter);
   image.setDotsPerMeterY(internal::kDotsPerMeter);
   return image;
@@ -111,7 +112,7 @@ GpStatus GdipLoadImageFromStream(com::IStream* stream, GpImage** image) {
 
   auto object = std::make_unique<ImageObject>();
   object->format = FormatOf(file, codec, frame);
-  object->pixels = Drawable(frame);
+  object->pixels = Drawable(std::move(frame));
   if (object->pixels.isNull()) return OutOfMemory;
   object->animated = codec == "gif";
   if (object->animated) {
@@ -189,7 +190,7 @@ GpStatus GdipImageSelectActiveFrame(GpImage* image, const com::GUID* dimension, 
   if (!DecodeFrame(object->file, object->codec, index, &frame) || frame.isNull()) {
     return GenericError;
   }
-  QImage pixels = Drawable(frame);
+  QImage pixels = Drawable(std::move(frame));
   if (pixels.isNull()) return OutOfMemory;
   object->pixels = std::move(pixels);
   object->activeFrame = index;

@@ -28,6 +28,10 @@ struct ImageObject : Object {
   UINT frameCount{1};
   UINT activeFrame{0};
   bool animated{false};  // its frames run in time (a GIF); others have pages
+  // Memory of the stand-in's own that nothing has drawn on yet: every pixel is still zero.
+  bool blank{false};
+  // `pixels` is the caller's memory (a bitmap made over scan0): never shared with another image.
+  bool callerMemory{false};
 
   ImageObject() = default;
   ~ImageObject() override {

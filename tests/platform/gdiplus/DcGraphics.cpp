@@ -1,6 +1,7 @@
 // Graphics on a memory DC with a 32-bit DIB selected, as the kit presents a layered window, and
 // fonts made from a DC's selected font.
 
+#include <QImage>
 #include <cstring>
 
 #include "platform/win32/Gdi.h"
@@ -97,6 +98,41 @@ TEST_P(DibTest, ImageAndCaretLine) {
       EXPECT_EQ(At(x, y), expected) << "at " << x << "," << y;
     }
   }
+  GdipDisposeImage(picture);
+}
+
+// A picture put unscaled onto the DIB lands upright where it is placed, cut at the DIB's edges;
+// over pixels already there it blends source-over.
+TEST_P(DibTest, ImageIsPlacedCutAtTheEdgesAndBlendsOverWhatIsThere) {
+  QImage source(3, 2, QImage::Format_ARGB32);
+  const ARGB colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FF0000, 0xFF123456, 0};
+  for (int i = 0; i < 6; ++i) source.setPixel(i % 3, i / 3, colours[i]);
+  GpImage* picture = test::Load(test::Encode(source, "PNG"));
+  ASSERT_NE(picture, nullptr);
+  GpGraphics* graphics = nullptr;
+  ASSERT_EQ(GdipCreateFromHDC(dc_, &graphics), Ok);
+  ASSERT_EQ(GdipDrawImageRect(graphics, picture, 4, 3, 3, 2), Ok);
+  ASSERT_EQ(GdipDrawImageRect(graphics, picture, -2, -1, 3, 2), Ok);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      std::uint32_t expected = 0;
+      if (x == 4 && y == 3) expected = 0xFFFF0000;
+      if (x == 5 && y == 3) expected = 0xFF00FF00;
+      if (x == 0 && y == 0) expected = 0;  // the source's last pixel, fully transparent
+      EXPECT_EQ(At(x, y), expected) << "at " << x << "," << y;
+    }
+  }
+  // Half-transparent red over opaque blue: red and blue share the pixel, opaque.
+  ASSERT_EQ(GdipGraphicsClear(graphics, 0xFF0000FF), Ok);
+  ASSERT_EQ(GdipDrawImageRect(graphics, picture, 0, -1, 3, 2), Ok);
+  const std::uint32_t blended = At(0, 0);
+  EXPECT_EQ(blended >> 24, 0xFFu);
+  EXPECT_NEAR(int((blended >> 16) & 0xFF), 128, 1);
+  EXPECT_NEAR(int(blended & 0xFF), 127, 1);
+  EXPECT_EQ(At(1, 0), 0xFF123456u);
+  EXPECT_EQ(At(2, 0), 0xFF0000FFu);
+  EXPECT_EQ(At(0, 1), 0xFF0000FFu);
+  GdipDeleteGraphics(graphics);
   GdipDisposeImage(picture);
 }
 

@@ -273,5 +273,66 @@ TEST_F(GraphicsTest, DrawImageRefusesBadHandles) {
   GdipDisposeImage(image);
 }
 
+// A whole picture drawn onto a new bitmap of its size is that picture, translucent pixels exact;
+// drawing afterwards on either one leaves the other as it was.
+TEST_F(GraphicsTest, DrawImageOntoANewBitmapOfItsSizeThenOnEither) {
+  GpImage* image = Picture(2, 2, {kRed, 0x80FF0000, 0, 0x40123456});
+  GpGraphics* graphics = nullptr;
+  GpBitmap* bitmap = test::NewBitmap(2, 2, &graphics);
+  ASSERT_EQ(GdipDrawImageRect(graphics, image, 0, 0, 2, 2), Ok);
+  const ARGB before[] = {Pixel(reinterpret_cast<GpBitmap*>(image), 0, 0),
+                         Pixel(reinterpret_cast<GpBitmap*>(image), 1, 0),
+                         Pixel(reinterpret_cast<GpBitmap*>(image), 0, 1),
+                         Pixel(reinterpret_cast<GpBitmap*>(image), 1, 1)};
+  EXPECT_EQ(Pixel(bitmap, 0, 0), kRed);
+  EXPECT_EQ(Pixel(bitmap, 1, 0), before[1]);
+  EXPECT_EQ(Pixel(bitmap, 0, 1), 0u);
+  EXPECT_EQ(Pixel(bitmap, 1, 1), before[3]);
+  EXPECT_EQ(before[1] >> 24, 0x80u);
+
+  GpSolidFill* blue = nullptr;
+  GdipCreateSolidFill(kBlue, &blue);
+  ASSERT_EQ(GdipFillRectangle(graphics, blue, 0, 0, 1, 1), Ok);
+  EXPECT_EQ(Pixel(bitmap, 0, 0), kBlue);
+  EXPECT_EQ(Pixel(reinterpret_cast<GpBitmap*>(image), 0, 0), kRed);
+
+  GpGraphics* onImage = nullptr;
+  ASSERT_EQ(GdipGetImageGraphicsContext(image, &onImage), Ok);
+  ASSERT_EQ(GdipFillRectangle(onImage, blue, 1, 1, 1, 1), Ok);
+  EXPECT_EQ(Pixel(reinterpret_cast<GpBitmap*>(image), 1, 1), kBlue);
+  EXPECT_EQ(Pixel(bitmap, 1, 1), before[3]);
+  EXPECT_EQ(Pixel(bitmap, 1, 0), before[1]);
+
+  // Drawn again, the bitmap is no longer new: the picture blends over what it holds.
+  ASSERT_EQ(GdipDrawImageRect(graphics, image, 0, 0, 2, 2), Ok);
+  EXPECT_EQ(Pixel(bitmap, 0, 0), kRed);
+  EXPECT_EQ(Pixel(bitmap, 1, 1), kBlue);
+  GdipDeleteBrush(blue);
+  GdipDeleteGraphics(onImage);
+  GdipDeleteGraphics(graphics);
+  GdipDisposeImage(bitmap);
+  GdipDisposeImage(image);
+}
+
+// A bitmap made over the caller's memory, drawn onto a new bitmap, is copied there: what the
+// caller writes into its memory later does not reach the new bitmap.
+TEST_F(GraphicsTest, DrawImageOfCallerMemoryOntoANewBitmap) {
+  std::uint32_t memory[4] = {0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00};
+  GpBitmap* caller = nullptr;
+  ASSERT_EQ(GdipCreateBitmapFromScan0(2, 2, 8, PixelFormat32bppPARGB,
+                                      reinterpret_cast<BYTE*>(memory), &caller),
+            Ok);
+  GpGraphics* graphics = nullptr;
+  GpBitmap* bitmap = test::NewBitmap(2, 2, &graphics);
+  ASSERT_EQ(GdipDrawImageRect(graphics, caller, 0, 0, 2, 2), Ok);
+  memory[0] = 0xFFFF0000;
+  EXPECT_EQ(Pixel(caller, 0, 0), kRed);
+  EXPECT_EQ(Pixel(bitmap, 0, 0), kGreen);
+  EXPECT_EQ(Pixel(bitmap, 1, 1), kGreen);
+  GdipDeleteGraphics(graphics);
+  GdipDisposeImage(bitmap);
+  GdipDisposeImage(caller);
+}
+
 }  // namespace
 }  // namespace gdiplus
