@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPalette>
+#include <QStyle>
 #include <QWidget>
 
 namespace runtime::internal {
@@ -50,11 +51,25 @@ class SelectionHider : public QObject {
   QColor highlightedText_[QPalette::NColorGroups];
 };
 
+// The style's standard palette with every role of every group set: Qt passes a parent's colours
+// on to a child for each role the child has not set itself, so a child that sets them all keeps
+// its own.
+QPalette StandardPaletteOf(const QWidget* widget) {
+  QPalette palette = widget->style()->standardPalette();
+  for (QPalette::ColorGroup group : kGroups) {
+    for (int index = 0; index < QPalette::NColorRoles; ++index) {
+      const auto role = static_cast<QPalette::ColorRole>(index);
+      if (role != QPalette::NoRole) palette.setBrush(group, role, palette.brush(group, role));
+    }
+  }
+  return palette;
+}
+
 }  // namespace
 
 void SetColours(QWidget* widget, std::optional<Rgb> text, std::optional<Rgb> background,
                 Fill fill) {
-  QPalette palette = widget->palette();
+  QPalette palette = StandardPaletteOf(widget);
   for (QPalette::ColorGroup group : kGroups) {
     if (text) {
       const QColor colour = ToQColor(*text);
@@ -69,7 +84,10 @@ void SetColours(QWidget* widget, std::optional<Rgb> text, std::optional<Rgb> bac
     }
   }
   widget->setPalette(palette);
-  if (background) widget->setAutoFillBackground(true);
+  if (!background) return;
+  // Buttons (check boxes among them) fill with the button role unless told otherwise.
+  if (fill == Fill::Window) widget->setBackgroundRole(QPalette::Window);
+  widget->setAutoFillBackground(true);
 }
 
 void HideSelectionWhileUnfocused(QWidget* widget) {

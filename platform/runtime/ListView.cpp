@@ -1,15 +1,16 @@
 // The list view (the weapon table): a report view over ListModel with a single-line border,
-// full-row single selection, grid lines, uniform row heights, headers that keep their order and
-// take no clicks but can be resized, no sorting, no in-place editing, and the selection drawn
-// only while the list has the focus. A left click anywhere in the list runs ListLeftClick after
-// the button is released (a click on empty space clears the selection first); a right click
+// full-row single selection, light grey grid lines, uniform row heights, headers that keep their
+// order and take no clicks but can be resized, no sorting, no in-place editing, and the selection
+// drawn only while the list has the focus. A left click anywhere in the list runs ListLeftClick
+// after the button is released (a click on empty space clears the selection first); a right click
 // selects the row under the cursor (or clears the selection) and runs ListRightClick. Keyboard
 // moves of the selection run nothing.
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QStyle>
-#include <QMouseEvent>
 #include <QTableView>
 #include <functional>
 
@@ -23,6 +24,9 @@ namespace runtime::internal {
 namespace {
 
 constexpr int kRowHeight = 18;
+// Grid lines are light grey over any background, as a standard list view draws them (Qt's own
+// grid takes a shade of the background, which is invisible on black).
+const QColor kGridLine(192, 192, 192);
 
 class TableView final : public QTableView {
  public:
@@ -41,6 +45,11 @@ class TableView final : public QTableView {
   }
 
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTableView::paintEvent(event);
+    PaintGrid();
+  }
+
   void mousePressEvent(QMouseEvent* event) override { Press(event); }
   void mouseDoubleClickEvent(QMouseEvent* event) override { Press(event); }
 
@@ -61,6 +70,23 @@ class TableView final : public QTableView {
   }
 
  private:
+  // A line along the bottom of every row's slot and the right edge of every column, across the
+  // whole list: its empty part below the rows shows the grid too.
+  void PaintGrid() {
+    QPainter painter(viewport());
+    painter.setPen(QPen(kGridLine, 1));
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    int y = kRowHeight - 1 - verticalOffset();
+    if (y < 0) y += (-y + kRowHeight - 1) / kRowHeight * kRowHeight;  // first row on screen
+    for (; y < height; y += kRowHeight) painter.drawLine(0, y, width - 1, y);
+    for (int column = 0; column < model()->columnCount(); ++column) {
+      if (isColumnHidden(column)) continue;
+      const int x = columnViewportPosition(column) + columnWidth(column) - 1;
+      if (x >= 0 && x < width) painter.drawLine(x, 0, x, height - 1);
+    }
+  }
+
   void Press(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::RightButton) {
@@ -97,7 +123,7 @@ class ListViewControl final : public WidgetControl<ListView> {
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSortingEnabled(false);
-    view->setShowGrid(true);
+    view->setShowGrid(false);  // the view draws its own, see PaintGrid
     view->setWordWrap(false);
     view->setTabKeyNavigation(false);
     view->setDragEnabled(false);
@@ -119,9 +145,9 @@ class ListViewControl final : public WidgetControl<ListView> {
     // The column headers keep the standard look (dark text on the button face): the table's own
     // colours are for its cells, and yellow on silver would not be legible.
     QPalette standard = QApplication::style()->standardPalette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText,
-                                           QPalette::Text, QPalette::Window, QPalette::Button,
-                                           QPalette::Base}) {
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::Window,
+          QPalette::Button, QPalette::Base}) {
       standard.setColor(role, standard.color(role));  // set, so the table's colours don't reach it
     }
     header->setPalette(standard);

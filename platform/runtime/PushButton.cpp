@@ -1,7 +1,9 @@
-// Push button: a centred caption; a click (which first takes the focus, so an integer box has
-// already rewritten itself) runs the button's Clicked binding.
+// Push button: a centred caption in the standard colours, whatever its parent's (a button has no
+// colour setting; disabled, it shows the style's greyed caption); a click (which first takes the
+// focus, so an integer box has already rewritten itself) runs the button's Clicked binding.
 #include <QPushButton>
 
+#include "platform/runtime/internal/Colours.h"
 #include "platform/runtime/internal/Controls.h"
 #include "platform/runtime/internal/FormWindow.h"
 #include "platform/runtime/internal/GbkText.h"
@@ -16,6 +18,7 @@ class PushButton final : public WidgetControl<Control> {
       : WidgetControl(context, button), button_(button) {
     button->setAutoDefault(false);
     button->setDefault(false);
+    SetColours(button, std::nullopt, std::nullopt);
     SetText(context.spec.text);
     FormWindow& window = context.window;
     QObject::connect(button, &QPushButton::clicked, button,

@@ -1,7 +1,9 @@
 #pragma once
-// The form's RGB colours on Qt widgets: text and background for every colour group (a disabled
-// control keeps its own text colour), and the edit boxes' and list view's selection, which is
-// drawn only while the control has the focus.
+// The form's RGB colours on Qt widgets. Every control widget gets a palette of its own: the
+// style's standard colours for each role it has no setting for, so that no colour of its parent
+// reaches it, and its own text and background colours in every colour group (a control with a
+// text colour keeps it when disabled; one without shows the style's disabled look). Also the edit
+// boxes' and list view's selection, which is drawn only while the control has the focus.
 
 #include <QColor>
 #include <optional>
@@ -20,8 +22,9 @@ inline QColor ToQColor(Rgb rgb) {
 // boxes, the client area), or the base role of text fields and lists as well.
 enum class Fill { Window, WindowAndBase };
 
-// Text roles (text, window text, button text) and background roles; a missing colour leaves those
-// roles as they are. A background colour also makes the widget fill it.
+// Gives `widget` a palette of its own: the standard one, with the text roles (text, window text,
+// button text) set to `text` and the background roles to `background` where they are given. A
+// background colour also makes the widget fill it. Call it once, when the widget is made.
 void SetColours(QWidget* widget, std::optional<Rgb> text, std::optional<Rgb> background,
                 Fill fill = Fill::WindowAndBase);
 

@@ -1,10 +1,11 @@
-// The weapon table's list view: rows of exact bytes, the selection through row operations, and
-// real mouse clicks on rows and on empty space, left and right.
+// The weapon table's list view: rows of exact bytes, the selection through row operations, real
+// mouse clicks on rows and on empty space, left and right, and its grid lines on the pixels.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/platform/runtime/TestWindow.h"
+#include "tests/support/runtime/SnapshotPixels.h"
 
 namespace runtime::test {
 namespace {
@@ -185,6 +186,52 @@ TEST_F(ListViewTest, KeyboardMovesOfTheSelectionRunNothing) {
   PressDownArrow(*window, "超级列表框1");
   EXPECT_EQ(list.SelectedRow(), 1);
   EXPECT_EQ(log.events.size(), 1u);
+}
+
+TEST_F(ListViewTest, GridLinesAreLightGreyOverTheBlackBetweenRowsAndColumns) {
+  constexpr int kRowHeight = 18;
+  ClickLog log;
+  FormSpec form = ListForm(log);
+  form.border = Border::None;  // snapshot and client area coincide
+  LoadedWindow window(form);
+  ASSERT_TRUE(window);
+  FillRows(window->List("超级列表框1"), 3);  // none selected
+  ProcessEvents(10);
+  const SnapshotPixels shot(window->Snapshot());
+  const Place list = PlaceInClientArea(*window, "超级列表框1");
+  auto isGrid = [](Rgb c) { return c == Rgb{192, 192, 192}; };  // light grey
+  // Down a line right of the last column (no header text, no cell text there): a grid line at
+  // the bottom of each row, the three rows and the empty slots after them, black between.
+  const int x = list.left + 300;
+  std::vector<int> rows;
+  for (int y = list.top; y < list.top + list.height; ++y) {
+    if (isGrid(shot.At(x, y))) rows.push_back(y);
+  }
+  ASSERT_GE(rows.size(), 5u);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i));
+    EXPECT_EQ(rows[i] - rows[i - 1], kRowHeight);
+    EXPECT_EQ(shot.Count({x - 20, rows[i - 1] + 1, 40, kRowHeight - 1}, isGrid), 0);
+    EXPECT_EQ(shot.At(x, rows[i] - 1), kBlack);
+  }
+  // Along the middle of the second row and of an empty slot: a line at the right edge of each
+  // column (100, 70 and 70 pixels wide), black beside it.
+  for (const int y : {rows[0] + kRowHeight / 2, rows[3] + kRowHeight / 2}) {
+    SCOPED_TRACE("y " + std::to_string(y));
+    std::vector<int> edges;
+    for (int at = list.left + 2; at < list.left + list.width - 2; ++at) {
+      if (isGrid(shot.At(at, y))) edges.push_back(at);
+    }
+    ASSERT_EQ(edges.size(), 3u);
+    EXPECT_GE(edges[0], list.left + 99);
+    EXPECT_LE(edges[0], list.left + 102);
+    EXPECT_EQ(edges[1] - edges[0], 70);
+    EXPECT_EQ(edges[2] - edges[1], 70);
+    for (const int edge : edges) {
+      EXPECT_EQ(shot.At(edge - 1, y), kBlack);
+      EXPECT_EQ(shot.At(edge + 1, y), kBlack);
+    }
+  }
 }
 
 }  // namespace
