@@ -82,7 +82,8 @@ void SetWindowShape(QWindow* window, const QRegion& shape) {
   xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
                        XCB_CLIP_ORDERING_UNSORTED, native, 0, 0, uint32_t(rects.size()),
                        rects.data());
-  xcb_flush(connection);
+  // Not flushed here: the request leaves with the paint that follows, in the same write, so the
+  // server takes the new shape and the new pixels together.
 }
 
 void ClearWindowShape(QWindow* window) {
@@ -90,7 +91,6 @@ void ClearWindowShape(QWindow* window) {
   const xcb_window_t native = NativeWindow(window);
   if (connection == nullptr || native == XCB_NONE) return;
   xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, native, 0, 0, XCB_NONE);
-  xcb_flush(connection);
 }
 
 QImage GrabScreen(const QRect& area) {

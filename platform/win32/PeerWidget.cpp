@@ -293,14 +293,17 @@ void PeerWidget::Placed() {
 
 void PeerWidget::paintEvent(QPaintEvent*) {
   if (plain_) {
-    // The new shape goes out just before the new pixels, so the two change together.
+    {
+      QPainter painter(this);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(0, 0, blended_);
+    }
+    // Queued once the pixels are drawn, so that it leaves together with their flush: pixels the
+    // new shape uncovers get the new picture at once, not the window's empty background.
     if (shapePending_) {
       SetWindowShape(windowHandle(), shape_);
       shapePending_ = false;
     }
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, blended_);
     return;
   }
   // Only a layered window's picture is painted; anything else is the runtime's controls.

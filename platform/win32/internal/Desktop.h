@@ -17,7 +17,8 @@ namespace win32::internal {
 bool DesktopComposites();
 
 // Cuts the window's native window to `shape` (window coordinates; an empty region shows nothing
-// of it). Does nothing before the native window exists or off X.
+// of it). Does nothing before the native window exists or off X. The request goes out with Qt's
+// next flush of its connection (after a paint, or before it waits for events).
 void SetWindowShape(QWindow* window, const QRegion& shape);
 // Gives the window back its whole rectangle.
 void ClearWindowShape(QWindow* window);
