@@ -69,6 +69,58 @@ Maker MakerOf(ControlKind kind) {
   std::abort();
 }
 
+const ControlSpec* ControlNamed(const FormSpec& form, std::string_view name) {
+  for (const ControlSpec& spec : form.controls) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+bool AnyMenuHasItem(const FormSpec& form, std::string_view item) {
+  for (const MenuSpec& menu : form.menus) {
+    for (const Text& text : menu.items) {
+      if (text == item) return true;
+    }
+  }
+  return false;
+}
+
+// What a binding's source must be for its event to be raised at all; null when it is that.
+const char* MissingSource(const FormSpec& form, const Binding& binding) {
+  const ControlSpec* control = ControlNamed(form, binding.source);
+  const auto is = [control](ControlKind kind) {
+    return control != nullptr && control->kind == kind;
+  };
+  switch (binding.event) {
+    case Event::Created:
+      return binding.source.empty() ? nullptr : "empty name";
+    case Event::Clicked:
+      return is(ControlKind::PushButton) || is(ControlKind::CheckBox) ? nullptr
+                                                                      : "button or check box";
+    case Event::ListLeftClick:
+    case Event::ListRightClick:
+      return is(ControlKind::ListView) ? nullptr : "list view";
+    case Event::MenuItem:
+      return AnyMenuHasItem(form, binding.source) ? nullptr : "item of a popup menu";
+    case Event::TimerTick:
+      return is(ControlKind::Timer) ? nullptr : "timer";
+  }
+  return "known event";
+}
+
+// A binding that names nothing would never run: a misspelt name is refused before any window
+// exists, rather than leaving a control that silently does nothing.
+bool EveryBindingNamesItsSource(const FormSpec& form) {
+  for (const Binding& binding : form.bindings) {
+    if (const char* missing = MissingSource(form, binding)) {
+      std::fprintf(stderr, "window runtime: a binding's source \"%s\" is no %s\n",
+                   binding.source.c_str(), missing);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(const FormSpec& form)
@@ -79,6 +131,7 @@ FormWindow::FormWindow(const FormSpec& form)
       maximizeBox_(form.maximizeBox) {}
 
 std::unique_ptr<FormWindow> FormWindow::Create(const FormSpec& form) {
+  if (!EveryBindingNamesItsSource(form)) return nullptr;
   if (!RegisterFormClass()) return nullptr;
   std::unique_ptr<FormWindow> window(new FormWindow(form));
   if (!window->Build(form)) return nullptr;

@@ -66,18 +66,18 @@ struct ControlSpec {
   int width{0};
   int height{0};
   Text text;
-  std::optional<Rgb> textColor;     // caption colour of a group box
-  std::optional<Rgb> backColor;     // default: the window's background
+  std::optional<Rgb> textColor;  // caption colour of a group box
+  std::optional<Rgb> backColor;  // default: the window's background
   InputKind input{InputKind::Normal};
-  Align align{Align::Center};       // edit boxes centre their text unless stated
+  Align align{Align::Center};  // edit boxes centre their text unless stated
   bool multiline{false};
-  bool border{true};                // edit boxes: sunken client edge
-  bool checked{false};              // check boxes, at creation
+  bool border{true};    // edit boxes: sunken client edge
+  bool checked{false};  // check boxes, at creation
   bool disabled{false};
   bool visible{true};
-  int period{0};                    // timers, at creation
-  std::vector<Column> columns;      // list views
-  std::vector<Panel> panels;        // status bars
+  int period{0};                // timers, at creation
+  std::vector<Column> columns;  // list views
+  std::vector<Panel> panels;    // status bars
 };
 
 struct MenuSpec {
@@ -91,16 +91,20 @@ enum class Border {
 };
 
 enum class Event {
-  Created,        // source empty: once, after the window and all its controls exist
-  Clicked,        // buttons and check boxes (a check box has its new state when this runs)
-  ListLeftClick,  // anywhere in a list view, after the button is released
-  ListRightClick, // the row under the cursor (or none) is selected before this runs
-  MenuItem,       // source: the menu item's text
-  TimerTick,      // source: the timer's name
+  Created,         // source empty: once, after the window and all its controls exist
+  Clicked,         // buttons and check boxes (a check box has its new state when this runs)
+  ListLeftClick,   // anywhere in a list view, after the button is released
+  ListRightClick,  // the row under the cursor (or none) is selected before this runs
+  MenuItem,        // source: the menu item's text
+  TimerTick,       // source: the timer's name
 };
 
 using Handler = std::function<void(Window&)>;
 
+// The handler run when `source` raises `event`. The source must name what raises it: empty for
+// Created, a push button or check box of the form for Clicked, a list view for the list clicks, an
+// item of one of the form's menus for MenuItem, a timer for TimerTick. A form with a binding that
+// names nothing is refused: loading it fails and no window is made.
 struct Binding {
   Event event{Event::Created};
   Text source;
@@ -109,7 +113,7 @@ struct Binding {
 
 struct FormSpec {
   Text caption;
-  int width{0};   // outer size, frame included
+  int width{0};  // outer size, frame included
   int height{0};
   Border border{Border::FixedSingle};
   bool minimizeBox{true};

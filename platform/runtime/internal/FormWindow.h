@@ -2,7 +2,8 @@
 // A window loaded from a form: a win32 stand-in window of the runtime's class, whose peer holds
 // the client-area widget with the Qt controls of the form. Every window setting goes through
 // win32 so that the kit and the screen agree. Create gives null when the window or a control
-// cannot be made; after WM_DESTROY the controls leave the peer and every setting reads as 0.
+// cannot be made, and for a form with a binding that names nothing raising its event (no window
+// is made then); after WM_DESTROY the controls leave the peer and every setting reads as 0.
 
 #include <QImage>
 #include <QPointer>

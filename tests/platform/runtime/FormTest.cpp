@@ -281,5 +281,91 @@ TEST_F(FormTest, AControlWithAnUnknownParentFailsTheLoad) {
   EXPECT_EQ(LoadWindow(form), nullptr);
 }
 
+// A form with one control of each kind that raises an event, and a popup menu of two items.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+FormSpec EventSourcesForm() {
+  FormSpec form = SmallForm();
+  // clang-format off
+  form.controls = {
+    {.name = "按钮1", .kind = ControlKind::PushButton, .left = 8, .top = 8, .width = 60, .height = 24, .text = "确定"},
+    {.name = "选择框1", .kind = ControlKind::CheckBox, .left = 8, .top = 40, .width = 60, .height = 24, .text = "选项"},
+    {.name = "标签1", .kind = ControlKind::Label, .left = 8, .top = 72, .width = 60, .height = 24, .text = "说明"},
+    {.name = "列表框1", .kind = ControlKind::ListView, .left = 80, .top = 8, .width = 200, .height = 100, .columns = {{"名称", 100, Align::Left}}},
+    {.name = "时钟1", .kind = ControlKind::Timer},
+  };
+  // clang-format on
+  form.menus = {{"菜单", {"打开", "关闭"}}};
+  return form;
+}
+#pragma GCC diagnostic pop
+
+int TopLevelWindowCount() {
+  int count = 0;
+  for (win32::HWND w = win32::GetWindow(win32::GetDesktopWindow(), win32::GW_CHILD); w != nullptr;
+       w = win32::GetWindow(w, win32::GW_HWNDNEXT)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST_F(FormTest, ABindingThatNamesNothingFailsTheLoad) {
+  struct Case {
+    const char* name;
+    Event event;
+    Text source;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"created, no source", Event::Created, "", true},
+      {"click on a push button", Event::Clicked, "按钮1", true},
+      {"click on a check box", Event::Clicked, "选择框1", true},
+      {"left click on a list view", Event::ListLeftClick, "列表框1", true},
+      {"right click on a list view", Event::ListRightClick, "列表框1", true},
+      {"menu item", Event::MenuItem, "关闭", true},
+      {"timer tick", Event::TimerTick, "时钟1", true},
+      {"created with a source", Event::Created, "按钮1", false},
+      {"click on a missing control", Event::Clicked, "按钮2", false},
+      {"click on a misspelt name", Event::Clicked, "按钮1 ", false},
+      {"click on a label", Event::Clicked, "标签1", false},
+      {"click on a list view", Event::Clicked, "列表框1", false},
+      {"click without a source", Event::Clicked, "", false},
+      {"list click on a button", Event::ListLeftClick, "按钮1", false},
+      {"list click on a missing list", Event::ListRightClick, "列表框2", false},
+      {"missing menu item", Event::MenuItem, "保存", false},
+      {"menu name as an item", Event::MenuItem, "菜单", false},
+      {"tick of a missing timer", Event::TimerTick, "时钟2", false},
+      {"tick of a button", Event::TimerTick, "按钮1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormSpec form = EventSourcesForm();
+    int created = 0;
+    form.bindings = {{Event::Created, "", [&created](Window&) { ++created; }},
+                     {c.event, c.source, [](Window&) {}}};
+    const int windowsBefore = TopLevelWindowCount();
+    LoadedWindow window(form);
+    EXPECT_EQ(static_cast<bool>(window), c.loads);
+    if (c.loads) {
+      EXPECT_EQ(created, 1);
+    } else {
+      // Refused before anything is made: no window, no handler run.
+      EXPECT_EQ(created, 0);
+      EXPECT_EQ(TopLevelWindowCount(), windowsBefore);
+    }
+  }
+}
+
+TEST_F(FormTest, EveryBindingIsCheckedNotOnlyTheFirst) {
+  FormSpec form = EventSourcesForm();
+  form.bindings = {{Event::Clicked, "按钮1", [](Window&) {}},
+                   {Event::MenuItem, "打开", [](Window&) {}},
+                   {Event::MenuItem, "另存", [](Window&) {}}};
+  EXPECT_EQ(LoadWindow(form), nullptr);
+  form.bindings.pop_back();
+  LoadedWindow window(form);
+  EXPECT_TRUE(window);
+}
+
 }  // namespace
 }  // namespace runtime::test
