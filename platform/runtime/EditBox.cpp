@@ -4,7 +4,8 @@
 // text unless stated, no length limit, the selection drawn only while focused. Integer boxes drop
 // typed characters other than '-' and digits (control characters and pasted text pass) and
 // rewrite their text when they lose the focus; read-only boxes can be selected and copied only.
-// Reading the text back gives the bytes written while the box still shows them.
+// Reading the text back gives the bytes written while the box still shows them. A single-line box
+// lays out only a window of a very long text (LineWindow), so it answers at once whatever it holds.
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include "platform/runtime/internal/Colours.h"
 #include "platform/runtime/internal/Controls.h"
 #include "platform/runtime/internal/GbkText.h"
+#include "platform/runtime/internal/LineWindow.h"
 
 namespace runtime::internal {
 
@@ -129,6 +131,7 @@ class EditBox final : public WidgetControl<Control> {
         input_(context.spec.input),
         line_(qobject_cast<QLineEdit*>(box)),
         plain_(qobject_cast<QTextEdit*>(box)) {
+    if (line_) window_ = new LineWindow(line_);
     SetColours(box, context.spec.textColor, context.spec.backColor.value_or(kBlack));
     HideSelectionWhileUnfocused(box);
     auto rewrite = [this] { RewriteInteger(); };
@@ -138,7 +141,7 @@ class EditBox final : public WidgetControl<Control> {
   }
 
   Text GetText() const override {
-    if (line_) return exact_.Read(line_->text());
+    if (line_) return window_ ? window_->Text() : Text{};
     if (!plain_) return {};
     QString lines = plain_->toPlainText();
     if (exact_.Shows(lines)) return exact_.Bytes();
@@ -147,13 +150,11 @@ class EditBox final : public WidgetControl<Control> {
   }
 
   void SetText(const Text& text) override {
-    const QString shown = GbkToQString(text);
     if (line_) {
-      line_->setText(shown);
-      exact_.Remember(text, line_->text());
+      if (window_) window_->SetText(text);
     } else if (plain_) {
       // The multi-line box shows CR LF as its line break; read back after an edit it is CR LF.
-      QString lines = shown;
+      QString lines = GbkToQString(text);
       lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
       plain_->setPlainText(lines);
       SetLineSpacing(plain_);
@@ -172,7 +173,8 @@ class EditBox final : public WidgetControl<Control> {
   InputKind input_;
   QPointer<QLineEdit> line_;
   QPointer<QTextEdit> plain_;
-  ExactText exact_;
+  QPointer<LineWindow> window_;  // owned by the line box; keeps its exact bytes
+  ExactText exact_;               // the multi-line box's
 };
 
 }  // namespace
