@@ -84,7 +84,7 @@ void SetColours(QWidget* widget, std::optional<Rgb> text, std::optional<Rgb> bac
     }
   }
   widget->setPalette(palette);
-  if (!background) return;
+  if (!background || fill == Fill::Transparent) return;
   // Buttons (check boxes among them) fill with the button role unless told otherwise.
   if (fill == Fill::Window) widget->setBackgroundRole(QPalette::Window);
   widget->setAutoFillBackground(true);

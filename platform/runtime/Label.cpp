@@ -1,5 +1,6 @@
-// Label: one line of text in the form's colour, transparent over its parent's black, aligned as
-// the form says and vertically centred; no border. Shown as plain text, never as markup.
+// Label: one line of text in the form's colour, aligned as the form says and vertically centred;
+// no border. Its background colour (black unless the form gives one) is not filled: the label is
+// transparent over its parent. Shown as plain text, never as markup.
 #include <QLabel>
 
 #include "platform/runtime/internal/Alignment.h"
@@ -18,7 +19,8 @@ class Label final : public WidgetControl<Control> {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
     label->setAlignment(HorizontalAlignment(context.spec.align) | Qt::AlignVCenter);
-    SetColours(label, context.spec.textColor, std::nullopt);
+    SetColours(label, context.spec.textColor, context.spec.backColor.value_or(kBlack),
+               Fill::Transparent);
     SetText(context.spec.text);
   }
 

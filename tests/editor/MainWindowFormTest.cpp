@@ -9,9 +9,11 @@
 #include "editor/InitialSetUp.h"
 #include "editor/OperationStatus.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/win32/Window.h"
 #include "tests/editor/MainWindowHarness.h"
 #include "tests/editor/WindowProbe.h"
 #include "tests/support/runtime/RuntimeTestSupport.h"
+#include "tests/support/runtime/SnapshotPixels.h"
 
 namespace editor::test {
 namespace {
@@ -157,6 +159,64 @@ TEST_F(MainWindowTest, Colours) {
     EXPECT_EQ(rt::TextColourOf(window(), row.name), row.text);
     EXPECT_EQ(rt::BackgroundOf(window(), row.name), runtime::kBlack);
   }
+}
+
+// What a person sees of those colours, on the pixels of the window: the group box's red is its
+// caption's alone, the modify button is greyed until a row pick enables it, the check box sits on
+// black and the weapon table shows its grid over the black.
+TEST_F(MainWindowTest, ColoursOnScreen) {
+  PutRows({{"木剑", "50", "100", "3", "5"}, {"铁剑", "60", "120", "4", "6"}});
+  auto shot = [this] {
+    rt::ProcessEvents(10);
+    return rt::SnapshotPixels(window().Snapshot());
+  };
+  // Client-area places as snapshot places.
+  win32::RECT frame{};
+  win32::POINT origin{0, 0};
+  ASSERT_TRUE(win32::GetWindowRect(handle_, &frame));
+  ASSERT_TRUE(win32::ClientToScreen(handle_, &origin));
+  auto placeOf = [&](std::string_view name) {
+    rt::Place place = rt::PlaceInClientArea(window(), name);
+    place.left += origin.x - frame.left;
+    place.top += origin.y - frame.top;
+    return place;
+  };
+  const rt::SnapshotPixels opened = shot();
+  const rt::Place group = placeOf("分组框1");
+  EXPECT_GT(opened.Count({group.left, group.top, 80, 16}, rt::Reddish), 0);
+  for (std::string_view name :
+       {"添加武器按钮", "修改武器按钮", "保存文件按钮", "打开文本按钮", "按钮1"}) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_EQ(opened.Count(placeOf(name), rt::Reddish), 0);
+    EXPECT_EQ(opened.Count(placeOf(name), rt::Dark) > 0, name != "修改武器按钮");
+  }
+
+  // (The table's frame covers the check box's last pixel row.)
+  const rt::Place box = placeOf("选择框1");
+  EXPECT_EQ(opened.At(box.left + box.width - 1, box.top), runtime::kBlack);
+  EXPECT_EQ(opened.At(box.left + box.width - 1, box.top + box.height - 2), runtime::kBlack);
+  EXPECT_EQ(opened.Count({box.left + 22, box.top, box.width - 22, box.height - 1}, rt::Light), 0);
+
+  // Full-width light grey lines across the table, one row height (18 pixels) apart.
+  const rt::Place table = placeOf("超级列表框1");
+  std::vector<int> lines;
+  for (int y = table.top; y < table.top + table.height; ++y) {
+    const rt::Place line{table.left, y, table.width, 1};
+    if (opened.Count(line, [](runtime::Rgb c) {
+          return c == runtime::Rgb{192, 192, 192};
+        }) > table.width / 2) {
+      lines.push_back(y);
+    }
+  }
+  ASSERT_GE(lines.size(), 4u);
+  for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i] - lines[i - 1], 18);
+
+  // A row pick enables the modify button, which shows the dark caption of its neighbours at once.
+  rt::ClickListRow(window(), "超级列表框1", 1);
+  ASSERT_TRUE(ModifyEnabled());
+  const rt::SnapshotPixels picked = shot();
+  EXPECT_GT(picked.Count(placeOf("修改武器按钮"), rt::Dark), 0);
+  EXPECT_EQ(picked.Count(placeOf("修改武器按钮"), rt::Reddish), 0);
 }
 
 TEST_F(MainWindowTest, HelpTextByteForByte) {

@@ -18,13 +18,15 @@ inline QColor ToQColor(Rgb rgb) {
   return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-// Which background roles a background colour sets: the window role only (group boxes, check
-// boxes, the client area), or the base role of text fields and lists as well.
-enum class Fill { Window, WindowAndBase };
+// Which background roles a background colour sets and fills: the window role only (group boxes,
+// check boxes, the client area), the base role of text fields and lists as well, or the window
+// role without filling it (transparent labels, which show their parent through).
+enum class Fill { Window, WindowAndBase, Transparent };
 
 // Gives `widget` a palette of its own: the standard one, with the text roles (text, window text,
 // button text) set to `text` and the background roles to `background` where they are given. A
-// background colour also makes the widget fill it. Call it once, when the widget is made.
+// background colour also makes the widget fill it, unless it is transparent. Call it once, when the
+// widget is made.
 void SetColours(QWidget* widget, std::optional<Rgb> text, std::optional<Rgb> background,
                 Fill fill = Fill::WindowAndBase);
 
