@@ -1,9 +1,11 @@
 #include "editor/DeleteAll.h"
 
+#include "editor/MainWindowNames.h"
+
 namespace editor {
 
 void DeleteAll(runtime::Window& window) {
-  window.List("超级列表框1").DeleteAllRows();
+  window.List(kWeaponTable).DeleteAllRows();
 }
 
 }  // namespace editor

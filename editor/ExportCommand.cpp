@@ -5,6 +5,7 @@
 
 #include "editor/AlwaysOnTop.h"
 #include "editor/FriendlyMessage.h"
+#include "editor/MainWindowNames.h"
 #include "editor/OperationStatus.h"
 #include "editor/WeaponFile.h"
 
@@ -35,15 +36,14 @@ bool WriteExportFile(runtime::Window& window, const runtime::FilePath& path) {
   SetOperationStatus(window, OperationStatus::Waiting);
   // Nothing is drawn while the cells are read, so the busy status is set once for all of them.
   SetOperationStatus(window, OperationStatus::Busy);
-  const std::string content = WriteWeaponFile(TableRows(window.List("超级列表框1")));
+  const std::string content = WriteWeaponFile(TableRows(window.List(kWeaponTable)));
   return runtime::WriteWholeFile(
       path,
       bytes::ByteBlockView(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
 }
 
 void ExportCommand(runtime::Window& window) {
-  // A topmost window could cover the message box, which has no owner.
-  window.SetAlwaysOnTop(false);
+  const NotOnTopDuringMessage notOnTop(window);
   if (WriteExportFile(window, ExportFilePath())) {
     SetOperationStatus(window, OperationStatus::Success);
     ShowFriendlyMessage("文件已生成到软件目录下！");
@@ -51,7 +51,6 @@ void ExportCommand(runtime::Window& window) {
     SetOperationStatus(window, OperationStatus::Waiting);
     ShowFriendlyMessage("文件生成失败，请检查软件目录是否可写！");
   }
-  FollowOnTopBox(window);
 }
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "editor/AlwaysOnTop.h"
+#include "editor/MainWindowNames.h"
 #include "editor/OperationStatus.h"
 #include "editor/WeaponBoxes.h"
 #include "platform/runtime/Runtime.h"
@@ -16,8 +17,8 @@ constexpr int kSilverScheme = 3;
 void InitialSetUp(runtime::Window& window) {
   runtime::EnableTheming(kSilverScheme);
   FollowOnTopBox(window);
-  window.Get("修改武器按钮").SetDisabled(true);
-  window.List("超级列表框1").DeleteAllRows();
+  window.Get(kModifyButton).SetDisabled(true);
+  window.List(kWeaponTable).DeleteAllRows();
   for (std::string_view box : WeaponBoxNames()) window.Get(box).SetText({});
   SetOperationStatus(window, OperationStatus::Waiting);
 }

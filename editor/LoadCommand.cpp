@@ -5,6 +5,7 @@
 
 #include "editor/AlwaysOnTop.h"
 #include "editor/FriendlyMessage.h"
+#include "editor/MainWindowNames.h"
 #include "editor/OperationStatus.h"
 #include "editor/WeaponFile.h"
 
@@ -15,22 +16,20 @@ namespace {
 // The weapon table anew from the text buffer, by the reader's rows: the cells are views into the
 // buffer's text, so no row is built as strings before the table takes it.
 void RebuildWeaponTable(runtime::Window& window) {
-  const std::string text = window.Get("超级编辑框1").GetText();
-  window.List("超级列表框1").ReplaceRows(ParseWeaponText(text).Cells());
+  const std::string text = window.Get(kTextBuffer).GetText();
+  window.List(kWeaponTable).ReplaceRows(ParseWeaponText(text).Cells());
 }
 
 void ReportUnreadableFile(runtime::Window& window) {
-  // A topmost window could cover the message box, which has no owner.
-  window.SetAlwaysOnTop(false);
+  const NotOnTopDuringMessage notOnTop(window);
   ShowFriendlyMessage("文件读取失败，数据未改动！");
-  FollowOnTopBox(window);
 }
 
 }  // namespace
 
 void LoadCommand(runtime::Window& window) {
   SetOperationStatus(window, OperationStatus::Waiting);
-  runtime::FileDialog& dialog = window.Dialog("通用对话框1");
+  runtime::FileDialog& dialog = window.Dialog(kFileDialog);
   dialog.SetDialogKind(runtime::DialogKind::OpenFile);
   dialog.SetTitle("请选择要打开的文件");
   dialog.SetFilter("文本文件(*.txt)|*.txt|所有文件(*.*)|*");
@@ -48,10 +47,10 @@ bool LoadWeaponFile(runtime::Window& window, const runtime::FilePath& path) {
       ReportUnreadableFile(window);
       return false;
     }
-    window.Get("超级编辑框1").SetText(std::string(WeaponFileText(file->text())));
+    window.Get(kTextBuffer).SetText(std::string(WeaponFileText(file->text())));
   }
   RebuildWeaponTable(window);
-  window.Get("修改武器按钮").SetDisabled(false);
+  window.Get(kModifyButton).SetDisabled(false);
   SetOperationStatus(window, OperationStatus::Success);
   return true;
 }

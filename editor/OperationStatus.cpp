@@ -1,11 +1,13 @@
 #include "editor/OperationStatus.h"
 
+#include "editor/MainWindowNames.h"
+
 namespace editor {
 
 void SetOperationStatus(runtime::Window& window, OperationStatus status) {
-  window.Get("等待数据标签").SetVisible(status == OperationStatus::Waiting);
-  window.Get("正在数据标签").SetVisible(status == OperationStatus::Busy);
-  window.Get("成功数据标签").SetVisible(status == OperationStatus::Success);
+  window.Get(kWaitingStatus).SetVisible(status == OperationStatus::Waiting);
+  window.Get(kBusyStatus).SetVisible(status == OperationStatus::Busy);
+  window.Get(kSuccessStatus).SetVisible(status == OperationStatus::Success);
 }
 
 }  // namespace editor

@@ -3,8 +3,11 @@
 namespace editor {
 
 const std::array<std::string_view, kWeaponFieldCount>& WeaponBoxNames() {
-  static constexpr std::array<std::string_view, kWeaponFieldCount> kNames = {
-      "编辑框1", "编辑框2", "编辑框3", "编辑框4", "编辑框5"};
+  static const std::array<std::string_view, kWeaponFieldCount> kNames = [] {
+    std::array<std::string_view, kWeaponFieldCount> names;
+    for (std::size_t k = 0; k < kWeaponFieldCount; ++k) names[k] = WeaponFields()[k].box;
+    return names;
+  }();
   return kNames;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The five input boxes of a weapon entry, `编辑框1` (weapon name) to `编辑框5` (extended time),
-// in field order. Only names: nothing here can fail.
+// in field order, as the weapon field table names them. Only names: nothing here can fail.
 
 #include <array>
 #include <string_view>

@@ -7,11 +7,6 @@ namespace editor {
 
 namespace {
 
-// Kept in this file, which compiles its literals to GBK, so that every user of the header gets
-// the same bytes whatever its own execution character set.
-constexpr std::array<std::string_view, kWeaponFieldCount> kColumnTitles = {
-    "武器名称", "中毒机率", "掉血数值", "基本时间", "扩展时间"};
-constexpr std::string_view kHeader = ";武器名称 中毒几率 掉血数值 基本时间 扩展时间";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kFieldSeparator = " ";
 
@@ -63,14 +58,6 @@ std::size_t MaxLineCount(std::string_view text) {
 }
 
 }  // namespace
-
-std::span<const std::string_view, kWeaponFieldCount> WeaponColumnTitles() {
-  return kColumnTitles;
-}
-
-std::string_view WeaponFileHeader() {
-  return kHeader;
-}
 
 std::string_view WeaponFileText(std::string_view fileBytes) {
   const std::size_t n = fileBytes.size();
@@ -134,14 +121,15 @@ std::vector<WeaponEntry> ReadWeaponFile(std::string_view fileBytes) {
 }
 
 std::string WriteWeaponFile(std::span<const WeaponEntry> rows) {
-  std::size_t size = kHeader.size() + kLineEnd.size();
+  const std::string_view header = WeaponFileHeader();
+  std::size_t size = header.size() + kLineEnd.size();
   for (const WeaponEntry& row : rows) {
     for (const std::string& cell : row) size += cell.size() + kFieldSeparator.size();
     size += kLineEnd.size();
   }
   std::string out;
   out.reserve(size);
-  out.append(kHeader).append(kLineEnd);
+  out.append(header).append(kLineEnd);
   for (const WeaponEntry& row : rows) {
     for (const std::string& cell : row) out.append(cell).append(kFieldSeparator);
     out.append(kLineEnd);

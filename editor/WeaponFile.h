@@ -12,29 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "editor/WeaponFields.h"
+
 namespace editor {
-
-inline constexpr std::size_t kWeaponFieldCount = 5;
-
-// Index of a field in a weapon entry, and of its column in the weapon table.
-enum WeaponField : std::size_t {
-  kWeaponName = 0,
-  kPoisonChance = 1,
-  kHpDrain = 2,
-  kBaseTime = 3,
-  kExtendedTime = 4,
-};
 
 // One weapon entry, one row of the weapon table: five field texts in GBK bytes, each exactly as it
 // came from a file or an input box (never converted to a number). Any of them may be empty.
 using WeaponEntry = std::array<std::string, kWeaponFieldCount>;
-
-// The weapon table's column titles, in field order: "武器名称", "中毒机率", "掉血数值",
-// "基本时间", "扩展时间" (GBK bytes).
-std::span<const std::string_view, kWeaponFieldCount> WeaponColumnTitles();
-
-// The export file's first line without its CR LF: ";武器名称 中毒几率 掉血数值 基本时间 扩展时间".
-std::string_view WeaponFileHeader();
 
 // Reader, first stage: the text of a weapon file's bytes. The text is the bytes up to the first
 // 0x00 or 0x1A outside a double-byte character; a lead byte directly before that 0x00 is dropped
