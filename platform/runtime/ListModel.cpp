@@ -9,20 +9,20 @@ namespace runtime::internal {
 
 namespace {
 
-void PutLength(std::string& row, std::size_t length) {
+void PutLength(std::string& out, std::size_t length) {
   while (length >= 0x80) {
-    row.push_back(static_cast<char>(0x80 | (length & 0x7F)));
+    out.push_back(static_cast<char>(0x80 | (length & 0x7F)));
     length >>= 7;
   }
-  row.push_back(static_cast<char>(length));
+  out.push_back(static_cast<char>(length));
 }
 
 // Reads a length at `at` and moves `at` past it.
-std::size_t TakeLength(std::string_view row, std::size_t& at) {
+std::size_t TakeLength(std::string_view bytes, std::size_t& at) {
   std::size_t length = 0;
   int shift = 0;
-  while (at < row.size()) {
-    const auto byte = static_cast<unsigned char>(row[at++]);
+  while (at < bytes.size()) {
+    const auto byte = static_cast<unsigned char>(bytes[at++]);
     length |= static_cast<std::size_t>(byte & 0x7F) << shift;
     if ((byte & 0x80) == 0) break;
     shift += 7;
@@ -39,27 +39,22 @@ std::size_t LengthSize(std::size_t length) {
   return size;
 }
 
-// The cells of one row as views into `row`.
-void SplitRow(std::string_view row, std::vector<std::string_view>& cells, std::size_t count) {
-  cells.clear();
-  std::size_t at = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    const std::size_t length = TakeLength(row, at);
-    cells.push_back(row.substr(at, length));
-    at += length;
-  }
-}
-
-std::string JoinRow(std::span<const std::string_view> cells) {
+std::size_t StoredSize(std::span<const std::string_view> cells) {
   std::size_t size = 0;
   for (std::string_view cell : cells) size += LengthSize(cell.size()) + cell.size();
-  std::string row;
-  row.reserve(size);
-  for (std::string_view cell : cells) {
-    PutLength(row, cell.size());
-    row.append(cell);
+  return size;
+}
+
+// The start of `text` that fits in `limit` bytes without cutting a double-byte character (a byte
+// 0x80-0xFF and the byte after it).
+std::string_view WholeCharactersWithin(std::string_view text, std::size_t limit) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t next = static_cast<unsigned char>(text[at]) >= 0x80 ? at + 2 : at + 1;
+    if (next > limit) break;
+    at = std::min(next, text.size());
   }
-  return row;
+  return text.substr(0, at);
 }
 
 }  // namespace
@@ -79,7 +74,13 @@ int ListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !Inside(index.row(), index.column())) return {};
-  if (role == Qt::DisplayRole) return GbkToQString(Cell(index.row(), index.column()));
+  if (role == Qt::DisplayRole) {
+    // A cell shows one line of a column's width: laying out megabytes of it would only freeze
+    // the table to show its start.
+    const std::string_view cell = Cell(index.row(), index.column());
+    if (cell.size() <= kShownBytes) return GbkToQString(cell);
+    return GbkToQString(WholeCharactersWithin(cell, kShownBytes)) + QChar(0x2026);
+  }
   if (role == Qt::TextAlignmentRole) {
     const Qt::Alignment align =
         HorizontalAlignment(columns_[static_cast<std::size_t>(index.column())].align) |
@@ -108,26 +109,67 @@ bool ListModel::Inside(int row, int column) const {
   return row >= 0 && row < Rows() && column >= 0 && column < Columns();
 }
 
-std::string ListModel::EmptyRow() const {
-  return std::string(columns_.size(), '\0');  // every cell's length 0
+std::string_view ListModel::RowBytes(std::size_t row) const {
+  const std::string_view rest = std::string_view(block_).substr(rows_[row]);
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < columns_.size(); ++k) at += TakeLength(rest, at);
+  return rest.substr(0, at);
+}
+
+std::size_t ListModel::AppendStored(std::span<const std::string_view> cells) {
+  const std::size_t start = block_.size();
+  for (std::string_view cell : cells) {
+    PutLength(block_, cell.size());
+    block_.append(cell);
+  }
+  return start;
+}
+
+void ListModel::Forget(std::size_t row) {
+  unused_ += RowBytes(row).size();
+}
+
+void ListModel::CompactIfWasteful() {
+  if (unused_ <= block_.size() / 2 || unused_ < 4096) return;
+  std::string compact;
+  compact.reserve(block_.size() - unused_);
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    const std::string_view stored = RowBytes(row);
+    rows_[row] = compact.size();
+    compact.append(stored);
+  }
+  block_ = std::move(compact);
+  unused_ = 0;
 }
 
 std::string_view ListModel::Cell(int row, int column) const {
   if (!Inside(row, column)) return {};
-  std::string_view text = rows_[static_cast<std::size_t>(row)];
+  const std::string_view rest =
+      std::string_view(block_).substr(rows_[static_cast<std::size_t>(row)]);
   std::size_t at = 0;
-  for (int k = 0; k < column; ++k) at += TakeLength(text, at);
-  const std::size_t length = TakeLength(text, at);
-  return text.substr(at, length);
+  for (int k = 0; k < column; ++k) at += TakeLength(rest, at);
+  const std::size_t length = TakeLength(rest, at);
+  return rest.substr(at, length);
 }
 
 void ListModel::SetCell(int row, int column, std::string_view text) {
   if (!Inside(row, column)) return;
-  std::string& stored = rows_[static_cast<std::size_t>(row)];
-  std::vector<std::string_view> cells;
-  SplitRow(stored, cells, columns_.size());
+  const auto at = static_cast<std::size_t>(row);
+  std::vector<std::string_view> cells(columns_.size());
+  for (std::size_t k = 0; k < cells.size(); ++k) cells[k] = Cell(row, static_cast<int>(k));
   cells[static_cast<std::size_t>(column)] = text;
-  stored = JoinRow(cells);  // built before the old row goes, so `text` may point into it
+  // The new row is made apart first: `text` and the other cells may point into the block,
+  // which moves as it grows.
+  std::string stored;
+  stored.reserve(StoredSize(cells));
+  for (std::string_view cell : cells) {
+    PutLength(stored, cell.size());
+    stored.append(cell);
+  }
+  Forget(at);
+  rows_[at] = block_.size();
+  block_.append(stored);
+  CompactIfWasteful();
   const QModelIndex changed = index(row, column);
   emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
@@ -135,17 +177,20 @@ void ListModel::SetCell(int row, int column, std::string_view text) {
 void ListModel::InsertRow(int at, std::string_view firstCell) {
   at = std::clamp(at, 0, Rows());
   std::vector<std::string_view> cells(columns_.size());
-  if (!cells.empty()) cells[0] = firstCell;
-  std::string row = JoinRow(cells);
+  // A copy: the first cell may point into the block, which moves as it grows.
+  const std::string first(firstCell);
+  if (!cells.empty()) cells[0] = first;
   beginInsertRows(QModelIndex(), at, at);
-  rows_.insert(rows_.begin() + at, std::move(row));
+  const std::size_t start = AppendStored(cells);
+  rows_.insert(rows_.begin() + at, start);
   endInsertRows();
 }
 
 int ListModel::AppendRow() {
   const int at = Rows();
+  const std::vector<std::string_view> cells(columns_.size());
   beginInsertRows(QModelIndex(), at, at);
-  rows_.push_back(EmptyRow());
+  rows_.push_back(AppendStored(cells));
   endInsertRows();
   return at;
 }
@@ -153,7 +198,9 @@ int ListModel::AppendRow() {
 void ListModel::DeleteRow(int row) {
   if (row < 0 || row >= Rows()) return;
   beginRemoveRows(QModelIndex(), row, row);
+  Forget(static_cast<std::size_t>(row));
   rows_.erase(rows_.begin() + row);
+  CompactIfWasteful();
   endRemoveRows();
 }
 
@@ -162,35 +209,41 @@ void ListModel::DeleteAll() {
   beginResetModel();
   rows_.clear();
   rows_.shrink_to_fit();
+  block_.clear();
+  block_.shrink_to_fit();
+  unused_ = 0;
   endResetModel();
 }
 
 void ListModel::Replace(std::span<const std::string_view> cells) {
   const std::size_t width = columns_.size();
   beginResetModel();
-  rows_.clear();
+  std::string block;
+  std::vector<std::size_t> rows;
   if (width > 0) {
     const std::size_t count = (cells.size() + width - 1) / width;
-    rows_.reserve(count);
-    std::vector<std::string_view> row(width);
+    // A short last row's missing cells are empty: one length byte each.
+    block.reserve(StoredSize(cells) + (count * width - cells.size()));
+    rows.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
+      rows.push_back(block.size());
       for (std::size_t k = 0; k < width; ++k) {
         const std::size_t at = i * width + k;
-        row[k] = at < cells.size() ? cells[at] : std::string_view();
+        const std::string_view cell = at < cells.size() ? cells[at] : std::string_view();
+        PutLength(block, cell.size());
+        block.append(cell);
       }
-      rows_.push_back(JoinRow(row));
     }
   }
-  rows_.shrink_to_fit();
+  // Built apart: the cells may point into the old block.
+  block_ = std::move(block);
+  rows_ = std::move(rows);
+  unused_ = 0;
   endResetModel();
 }
 
 std::size_t ListModel::MemoryBytes() const {
-  std::size_t bytes = rows_.capacity() * sizeof(std::string);
-  for (const std::string& row : rows_) {
-    if (row.capacity() > 15) bytes += row.capacity() + 1;  // beyond the string's own buffer
-  }
-  return bytes;
+  return block_.capacity() + rows_.capacity() * sizeof(std::size_t);
 }
 
 }  // namespace runtime::internal

@@ -1,5 +1,5 @@
 // Loading a 100,000-line weapon table into the list view in one step: it must take well under
-// 0.2 s and hold the rows in a few times the file's size. Prints the figures it measured.
+// 0.2 s and hold the rows in under three times the file's size. Prints the figures it measured.
 // The clock is clock_gettime: <chrono> does not compile with this file's GBK literals.
 #include <malloc.h>
 #include <time.h>
@@ -119,6 +119,8 @@ TEST_F(ListLoadTest, HundredThousandLinesLoadFastAndCompactly) {
     EXPECT_LT(best, 100.0);
     EXPECT_LT(static_cast<double>(heap), 8.0 * static_cast<double>(text.file.size()));
   }
+  // The rows are one block of their bytes with a table of row starts: near the file's size.
+  EXPECT_LT(static_cast<double>(heap), 3.0 * static_cast<double>(text.file.size()));
 }
 
 }  // namespace
