@@ -7,12 +7,12 @@
 
 namespace app {
 
-int Run(int argc, char** argv) {
-  return RunWith(argc, argv, SplashWindowForm(), uikit::KitExit);
+int Run() {
+  return RunWith(SplashWindowForm(), uikit::KitExit);
 }
 
-int RunWith(int argc, char** argv, const runtime::FormSpec& firstWindow, void (*exitRoutine)()) {
-  runtime::Initialise(argc, argv);
+int RunWith(const runtime::FormSpec& firstWindow, void (*exitRoutine)()) {
+  runtime::Initialise();
   runtime::SetProgramIcon(assets::ProgramIcon());
   // The host must exist before the splash is loaded, since the splash's created handler attaches
   // it, and GDI+ must be up before the first frame is decoded.

@@ -8,10 +8,10 @@ namespace app {
 
 // Returns the process's exit code: 0 after the last window is gone, -1 when the first window
 // could not be loaded. The kit's exit routine has run when this returns.
-int Run(int argc, char** argv);
+int Run();
 
 // Run's start-up and loop with another first window and exit routine (the routine must end with
 // the kit's own, uikit::KitExit); the shell's tests start the tool this way.
-int RunWith(int argc, char** argv, const runtime::FormSpec& firstWindow, void (*exitRoutine)());
+int RunWith(const runtime::FormSpec& firstWindow, void (*exitRoutine)());
 
 }  // namespace app

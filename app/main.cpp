@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
-int main(int argc, char** argv) {
-  return app::Run(argc, argv);
+// The tool reads no command line: whatever arguments it is started with change nothing.
+int main() {
+  return app::Run();
 }

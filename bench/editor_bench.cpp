@@ -27,11 +27,12 @@
 namespace {
 
 constexpr std::size_t kLines = 100000;
+constexpr std::size_t kLargeLines = 2000000;
 constexpr int kRuns = 7;
 
 // A weapon file as the server keeps one: GBK names (most with a number after them), numbers of
 // one to three digits, CR LF after every line.
-std::string MakeWeaponFile() {
+std::string MakeWeaponFile(std::size_t lines = kLines) {
   constexpr std::array<std::string_view, 12> kNames = {
       "木剑",     "青铜剑",   "炼狱",   "银蛇", "井中月", "裁决之杖",
       "嗜魂法杖", "骨玉权杖", "龙纹剑", "屠龙", "无极棍", "命运之刃"};
@@ -41,7 +42,7 @@ std::string MakeWeaponFile() {
     return (seed >> 16) % bound;
   };
   std::string file;
-  for (std::size_t i = 0; i < kLines; ++i) {
+  for (std::size_t i = 0; i < lines; ++i) {
     file += kNames[i % kNames.size()];
     if (i >= kNames.size()) file += std::to_string(i / kNames.size());
     for (unsigned bound : {100u, 500u, 10u, 10u}) {
@@ -53,9 +54,42 @@ std::string MakeWeaponFile() {
   return file;
 }
 
+// Milliseconds of a piece of work: the median of kRuns runs by the wall clock, and by the
+// thread's CPU time, which a busy machine disturbs less.
+struct Figure {
+  double wall{0};
+  double cpu{0};
+};
+
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 template <typename Work>
-double MedianMilliseconds(Work&& work) {
-  return bench::MedianMilliseconds(kRuns, work);
+Figure Measure(int runs, Work&& work) {
+  std::vector<double> cpu;
+  const double wall = bench::MedianMilliseconds(runs, [&] {
+    const double start = ThreadCpuMilliseconds();
+    work();
+    cpu.push_back(ThreadCpuMilliseconds() - start);
+  });
+  std::sort(cpu.begin(), cpu.end());
+  return {wall, cpu[cpu.size() / 2]};
+}
+
+template <typename Work>
+Figure Measure(Work&& work) {
+  return Measure(kRuns, work);
+}
+
+void PrintFigure(const char* what, const Figure& f, const char* after = "") {
+  std::printf("%-40s %8.2f ms (CPU %8.2f ms)%s\n", what, f.wall, f.cpu, after);
+}
+
+void PrintRatio(const char* what, const Figure& over, const Figure& under) {
+  std::printf("%-40s %8.2f x   (CPU %8.2f x)\n", what, over.wall / under.wall, over.cpu / under.cpu);
 }
 
 // A line of /proc/self/status such as "VmRSS:", in kilobytes; -1 when it is not there.
@@ -87,9 +121,9 @@ void PrintMemory(const char* when) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  runtime::Initialise(argc, argv);
+  runtime::Initialise();
 
   char dirTemplate[] = "/tmp/editor_bench_XXXXXX";
   if (mkdtemp(dirTemplate) == nullptr) return 1;
@@ -117,7 +151,7 @@ int main(int argc, char** argv) {
   PrintMemory("after one load, heap trimmed:");
   const long trimmedRss = StatusKilobytes("VmRSS:");
 
-  const double loadMs = MedianMilliseconds([&] {
+  const Figure load = Measure([&] {
     window = runtime::WindowOf(handle);
     loaded = loaded && window != nullptr && editor::LoadWeaponFile(*window, weaponFile);
   });
@@ -128,34 +162,61 @@ int main(int argc, char** argv) {
   const int rowCount = window->List("超级列表框1").RowCount();
 
   std::size_t readerRows = 0;
-  const double readerMs = MedianMilliseconds([&] { readerRows = ReaderRowCount(file); });
-  const double diskReaderMs = MedianMilliseconds([&] {
+  const Figure reader = Measure([&] { readerRows = ReaderRowCount(file); });
+  const Figure diskReader = Measure([&] {
     const auto bytes = runtime::ReadWholeFile(weaponFile);
     readerRows = bytes ? ReaderRowCount(bytes->text()) : 0;
   });
 
+  // The writer alone: the export file's bytes for the same rows, held as the writer takes them.
+  const std::vector<editor::WeaponEntry> entries = editor::ReadWeaponFile(file);
+  std::size_t writtenBytes = 0;
+  const Figure writer = Measure([&] { writtenBytes = editor::WriteWeaponFile(entries).size(); });
   bool exported = true;
-  const double exportMs = MedianMilliseconds(
-      [&] { exported = exported && editor::WriteExportFile(*window, exportFile); });
+  const Figure exportFigure =
+      Measure([&] { exported = exported && editor::WriteExportFile(*window, exportFile); });
   const auto exportBytes = runtime::ReadWholeFile(exportFile);
   const std::size_t exportSize = exportBytes ? exportBytes->size() : 0;
   PrintMemory("at the end:");
 
   const double fileKb = static_cast<double>(file.size()) / 1024.0;
-  std::printf("load   (file to table, median of %d): %8.2f ms, %d rows\n", kRuns, loadMs, rowCount);
-  std::printf("reader (bytes in memory to rows):     %8.2f ms, %zu rows\n", readerMs, readerRows);
-  std::printf("reader (file on disk to rows):        %8.2f ms\n", diskReaderMs);
-  std::printf("load / reader in memory:              %8.2f x\n", loadMs / readerMs);
-  std::printf("load / reader from disk:              %8.2f x\n", loadMs / diskReaderMs);
-  std::printf("export (table to file, median of %d): %8.2f ms, %zu bytes\n", kRuns, exportMs,
-              exportSize);
+  char rows[64];
+  std::snprintf(rows, sizeof rows, ", %d rows", rowCount);
+  PrintFigure("load   (file to table, through the window):", load, rows);
+  PrintFigure("reader (bytes in memory to rows):", reader);
+  PrintFigure("reader (file on disk to rows):", diskReader);
+  PrintRatio("load / reader in memory:", load, reader);
+  PrintRatio("load / reader from disk (goal <= 1.3):", load, diskReader);
+  char sizes[96];
+  std::snprintf(sizes, sizeof sizes, ", %zu bytes", writtenBytes);
+  PrintFigure("writer (rows to bytes in memory):", writer, sizes);
+  std::snprintf(sizes, sizeof sizes, ", %zu bytes", exportSize);
+  PrintFigure("export (table to file on disk):", exportFigure, sizes);
+  PrintRatio("export / writer (goal <= 2):", exportFigure, writer);
   std::printf(
       "resident memory added by the loaded table: %ld kB (%.2f x the file), heap trimmed "
-      "%ld kB (%.2f x)\n",
+      "%ld kB (%.2f x; goal <= 3)\n",
       loadedRss - emptyRss, static_cast<double>(loadedRss - emptyRss) / fileKb,
       trimmedRss - emptyRss, static_cast<double>(trimmedRss - emptyRss) / fileKb);
 
+  // A server's whole weapon history: 2,000,000 lines through the same window.
+  const std::string large = MakeWeaponFile(kLargeLines);
+  const runtime::FilePath largeFile = runtime::FilePath::FromNative(dir / "Large.txt");
+  if (!runtime::WriteWholeFile(largeFile, bytes::ByteBlock(std::string_view(large)))) return 1;
+  bool largeLoaded = true;
+  const Figure largeLoad = Measure(3, [&] {
+    window = runtime::WindowOf(handle);
+    largeLoaded = largeLoaded && window != nullptr && editor::LoadWeaponFile(*window, largeFile);
+  });
+  window = runtime::WindowOf(handle);
+  const int largeRows = window != nullptr ? window->List("超级列表框1").RowCount() : 0;
+  char largeText[128];
+  std::snprintf(largeText, sizeof largeText, ", %d rows of %zu bytes (goal <= 500 ms)", largeRows,
+                large.size());
+  PrintFigure("load of 2,000,000 lines (median of 3):", largeLoad, largeText);
+
   std::filesystem::remove_all(dir);
-  const bool ok = exported && rowCount == static_cast<int>(kLines) && exportSize > file.size();
+  const bool ok = exported && largeLoaded && rowCount == static_cast<int>(kLines) &&
+                  largeRows == static_cast<int>(kLargeLines) && exportSize > file.size();
   return ok ? 0 : 1;
 }

@@ -107,7 +107,7 @@ class TimedApplication : public QApplication {
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   TimedApplication application(argc, argv);
-  const int code = app::Run(argc, argv);
+  const int code = app::Run();
 
   std::vector<double> ticks = application.ticks;
   std::sort(ticks.begin(), ticks.end());

@@ -2,18 +2,20 @@
 // bars whose lines are one font height apart, as the help box's eight lines need.
 // Black background and the form's text colour, sunken border unless the form says none, centred
 // text unless stated, no length limit, the selection drawn only while focused. Integer boxes drop
-// typed characters other than '-' and digits (control characters and pasted text pass) and
-// rewrite their text when they lose the focus; read-only boxes can be selected and copied only.
+// a key whose characters would insert anything but '-' and digits, whatever modifiers are held
+// (editing keys, which insert nothing, and pasted text pass), and rewrite their text when they
+// lose the focus; read-only boxes can be selected and copied only.
 // Reading the text back gives the bytes written while the box still shows them. A single-line box
 // lays out only a window of a very long text (LineWindow), so it answers at once whatever it holds.
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextOption>
 #include <functional>
 #include <limits>
@@ -29,12 +31,53 @@ namespace runtime::internal {
 
 namespace {
 
-// A typed character an integer box drops. Shortcuts (with Ctrl, Alt or Meta) are no typing.
-bool DropsTyped(const QKeyEvent* event) {
-  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-    return false;
+// The editing commands of a line edit (clipboard, undo, selection, moving, deleting): keys that
+// insert nothing, whatever text the key event carries with them.
+bool IsEditingCommand(const QKeyEvent* event) {
+  static constexpr QKeySequence::StandardKey kCommands[] = {
+      QKeySequence::Copy,
+      QKeySequence::Cut,
+      QKeySequence::Paste,
+      QKeySequence::Undo,
+      QKeySequence::Redo,
+      QKeySequence::SelectAll,
+      QKeySequence::Delete,
+      QKeySequence::Backspace,
+      QKeySequence::DeleteStartOfWord,
+      QKeySequence::DeleteEndOfWord,
+      QKeySequence::DeleteEndOfLine,
+      QKeySequence::DeleteCompleteLine,
+      QKeySequence::MoveToNextChar,
+      QKeySequence::MoveToPreviousChar,
+      QKeySequence::MoveToNextWord,
+      QKeySequence::MoveToPreviousWord,
+      QKeySequence::MoveToStartOfLine,
+      QKeySequence::MoveToEndOfLine,
+      QKeySequence::MoveToStartOfBlock,
+      QKeySequence::MoveToEndOfBlock,
+      QKeySequence::SelectNextChar,
+      QKeySequence::SelectPreviousChar,
+      QKeySequence::SelectNextWord,
+      QKeySequence::SelectPreviousWord,
+      QKeySequence::SelectStartOfLine,
+      QKeySequence::SelectEndOfLine,
+      QKeySequence::SelectStartOfBlock,
+      QKeySequence::SelectEndOfBlock,
+      QKeySequence::Deselect,
+  };
+  for (QKeySequence::StandardKey command : kCommands) {
+    if (event->matches(command)) return true;
   }
+  return false;
+}
+
+// A key an integer box drops: one whose characters would be inserted and are not all taken.
+// Control characters (Backspace 0x08, Delete 0x7F, the Ctrl+letter codes) insert nothing, so
+// they are not looked at; no modifier makes a refused character acceptable.
+bool DropsTyped(const QKeyEvent* event) {
+  if (IsEditingCommand(event)) return false;
   for (char32_t code : event->text().toUcs4()) {
+    if (QChar::category(code) == QChar::Other_Control) continue;
     if (!IntegerBoxAcceptsChar(code)) return true;
   }
   return false;

@@ -1,8 +1,11 @@
-// The open-file dialog: a Qt file dialog (not the desktop's), modal for the whole tool, that
+// The open-file dialog: a Qt file dialog (not the desktop's), owned by its window's peer (so a
+// window manager stacks it above that window, topmost or not), modal for the whole tool, that
 // takes only an existing file. The filter "label|pattern|..." becomes Qt name filters whose
-// labels show as given; the first entry is preselected. The file name shown first is the form's;
-// after a confirmed choice it is the chosen path, whose folder becomes the current directory. The
-// chosen file is kept by its own name on disk, so a name GBK cannot express still opens.
+// labels show as given; the first entry is preselected. The file name shown first is the form's,
+// a pattern included; after a confirmed choice it is the chosen path, whose folder becomes the
+// current directory. The chosen file is kept by its own name on disk, so a name GBK cannot
+// express still opens. Whatever exists under the chosen name is reported as chosen: whether it
+// can be read (a FIFO, a device, a file deleted meanwhile cannot) is for the reader to say.
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,7 +15,9 @@
 #include <system_error>
 
 #include "platform/runtime/internal/Controls.h"
+#include "platform/runtime/internal/FormWindow.h"
 #include "platform/runtime/internal/GbkText.h"
+#include "platform/win32/internal/Peer.h"
 
 namespace runtime::internal {
 
@@ -31,13 +36,9 @@ QStringList NameFilters(const QString& filter) {
   return filters;
 }
 
-bool IsPattern(const QString& name) {
-  return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
-}
-
 class FileDialogControl final : public DataControl<FileDialog> {
  public:
-  explicit FileDialogControl(const ControlSpec& spec) : DataControl(spec) {
+  FileDialogControl(const ControlSpec& spec, win32::HWND owner) : DataControl(spec), owner_(owner) {
     SetFileName(spec.text);
   }
 
@@ -55,7 +56,8 @@ class FileDialogControl final : public DataControl<FileDialog> {
   const FilePath& ChosenPath() const override { return path_; }
 
   bool Show() override {
-    QFileDialog dialog(nullptr, GbkToQString(title_));
+    // Looked up now: the owner's peer is the one on screen at this moment (null once it is gone).
+    QFileDialog dialog(win32::internal::PeerOf(owner_), GbkToQString(title_));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -66,10 +68,11 @@ class FileDialogControl final : public DataControl<FileDialog> {
       dialog.setNameFilters(filters);
       dialog.selectNameFilter(filters.first());
     }
-    // The name shown first: the last chosen file in its folder, or the form's name text.
+    // The name shown first: the last chosen file in its folder, or the form's name text (a
+    // pattern such as "*.txt" shows as it is and lists only the files it matches).
     const QString shown = QFile::decodeName(path_.Native().c_str());
     const QFileInfo info(shown);
-    if (!shown.isEmpty() && !IsPattern(info.fileName())) {
+    if (!shown.isEmpty()) {
       if (info.isAbsolute()) dialog.setDirectory(info.absolutePath());
       dialog.selectFile(info.fileName());
     }
@@ -79,7 +82,6 @@ class FileDialogControl final : public DataControl<FileDialog> {
     const FilePath path = FilePath::FromNative(
         std::filesystem::path(QFile::encodeName(chosen.first()).toStdString()));
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path.Native(), error)) return false;
     path_ = path;
     fileName_ = path.Ansi();
     std::filesystem::current_path(path.Native().parent_path(), error);
@@ -87,6 +89,7 @@ class FileDialogControl final : public DataControl<FileDialog> {
   }
 
  private:
+  win32::HWND owner_;
   DialogKind kind_ = DialogKind::OpenFile;
   Text title_;
   Text filter_;
@@ -97,7 +100,7 @@ class FileDialogControl final : public DataControl<FileDialog> {
 }  // namespace
 
 std::unique_ptr<ControlParts> MakeFileDialog(const ControlContext& context) {
-  return std::make_unique<FileDialogControl>(context.spec);
+  return std::make_unique<FileDialogControl>(context.spec, context.window.Handle());
 }
 
 }  // namespace runtime::internal

@@ -27,7 +27,8 @@ class FilePath {
 };
 
 // The whole file, opened for reading only (others may keep reading and writing it); nullopt when
-// it cannot be opened or read. An empty file gives an empty block.
+// it cannot be opened or read, or is no regular file (a folder, FIFO or device is never waited
+// on). An empty file gives an empty block.
 std::optional<bytes::ByteBlock> ReadWholeFile(const FilePath& path);
 
 // Replaces the file's whole content atomically: a temporary file in the same directory is written,

@@ -12,6 +12,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/internal/FormWindow.h"
+#include "platform/runtime/internal/QtApplication.h"
 #include "platform/runtime/internal/RuntimeTexts.h"
 #include "platform/runtime/internal/WindowSet.h"
 
@@ -44,10 +45,11 @@ bool Load(const FormSpec& form, win32::HWND& handle) {
 
 }  // namespace
 
-void Initialise(int& argc, char** argv) {
+void Initialise() {
   if (QApplication::instance() == nullptr) {
-    WindowSet::Instance().AdoptApplication(std::make_unique<QApplication>(argc, argv));
+    WindowSet::Instance().AdoptApplication(internal::MakeApplication());
   }
+  internal::InstallQtTranslations();
   std::error_code error;
   const FilePath directory = ExecutableDirectory();
   if (!directory.empty()) std::filesystem::current_path(directory.Native(), error);

@@ -10,9 +10,11 @@
 
 namespace runtime {
 
-// Makes the calling thread the GUI thread (creates the Qt application unless one exists), sets the
-// current directory to the executable's directory and initialises OLE. Call once, first.
-void Initialise(int& argc, char** argv);
+// Makes the calling thread the GUI thread (creates the Qt application unless one exists, from the
+// program's name alone: the process's arguments are never read), gives the platform's own texts
+// the user's language, sets the current directory to the executable's directory and initialises
+// OLE. Call once, first.
+void Initialise();
 
 // The tool's program icon (PNG or BMP bytes) for every window of the tool, present and future.
 void SetProgramIcon(bytes::ByteBlockView picture);

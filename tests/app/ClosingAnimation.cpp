@@ -48,10 +48,7 @@ runtime::FormSpec MainSizedForm() {
 class ClosingAnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    int argc = 1;
-    char name[] = "app_tests";
-    char* argv[] = {name, nullptr};
-    runtime::Initialise(argc, argv);
+    runtime::Initialise();
     window_ = runtime::LoadWindow(MainSizedForm());
     ASSERT_NE(window_, nullptr);
     handle_ = window_->Handle();

@@ -53,9 +53,7 @@ int RunMainWindow(MainWindowRun& run, std::function<void(runtime::Window&)> act)
           200);
     };
   }
-  char name[] = "app_tests";
-  char* argv[] = {name, nullptr};
-  return app::RunWith(1, argv, form, CountingExit);
+  return app::RunWith(form, CountingExit);
 }
 
 TEST(ShutDownTest, EscOnTheMainWindowEndsTheTool) {

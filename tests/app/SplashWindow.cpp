@@ -83,9 +83,7 @@ runtime::FormSpec ObservedSplash(SplashRun& run,
 }
 
 int RunTool(const runtime::FormSpec& splash) {
-  char name[] = "app_tests";
-  char* argv[] = {name, nullptr};
-  return app::RunWith(1, argv, splash, CountingExit);
+  return app::RunWith(splash, CountingExit);
 }
 
 TEST(SplashWindowTest, ShowsEachFrameOnceInOrderThenHandsOverToTheMainWindow) {

@@ -2,6 +2,7 @@
 // text buffer, the weapon table rebuilt by the reader, the modify button and the status; and what
 // it does when the dialog is cancelled or the file cannot be read (nothing is lost either way).
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -47,6 +48,9 @@ TEST_F(LoadTest, ButtonLoadsTheChosenFile) {
   EXPECT_TRUE(dialog->existingFileOnly);
   EXPECT_TRUE(dialog->applicationModal);
   EXPECT_TRUE(dialog->labelsAsGiven);
+  EXPECT_EQ(dialog->shownFileName, "*.txt");    // the first time, the form's file name
+  EXPECT_EQ(dialog->owner, window().Handle());  // stacked above the main window
+  EXPECT_TRUE(dialog->transientForOwner);
   EXPECT_EQ(TableRows(), kRowsA);
   EXPECT_EQ(TextBuffer(), kFileA);
   EXPECT_EQ(Table().SelectedRow(), -1);
@@ -160,8 +164,8 @@ TEST_F(LoadTest, WriteProtectedAndHeldFilesLoad) {
   EXPECT_EQ(TableRows(), kRowsB);
 }
 
-// A file that cannot be read is reported and changes nothing. The dialog takes only regular
-// files, so the steps after it are given a directory as the chosen file.
+// A file that cannot be read is reported and changes nothing; here the steps after the dialog are
+// given a directory as the chosen file.
 TEST_F(LoadTest, UnreadableFileIsReportedAndChangesNothing) {
   ASSERT_TRUE(LoadWeaponFile(window(), runtime::FilePath::FromNative(dir_.File("a.txt", kFileA))));
   Table().InsertRow(0, "手工");  // a row made by hand
@@ -199,6 +203,25 @@ TEST_F(LoadTest, UnreadableFileThroughTheDialog) {
   EXPECT_EQ(message->text, "文件读取失败，数据未改动！");
   EXPECT_EQ(TableRows(), kRowsB);
   EXPECT_EQ(TextBuffer(), "");
+  EXPECT_FALSE(ModifyEnabled());
+  EXPECT_EQ(ShownStatus(), kWaiting);
+}
+
+// A FIFO chosen in the dialog is reported like any file that cannot be read, at once: the tool
+// never waits for a writer, and nothing changes.
+TEST_F(LoadTest, FifoThroughTheDialogIsReportedNotWaitedOn) {
+  const auto file = dir_.File("a.txt", kFileA);
+  LoadThroughButton(&file);
+  ASSERT_EQ(TableRows(), kRowsA);
+  window().Get("修改武器按钮").SetDisabled(true);
+  const std::filesystem::path fifo = dir_.Path() / "pipe.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto message = rt::AnswerNextMessageBox();
+  LoadThroughButton(&fifo);
+  ASSERT_TRUE(message->shown);
+  EXPECT_EQ(message->text, "文件读取失败，数据未改动！");
+  EXPECT_EQ(TableRows(), kRowsA);
+  EXPECT_EQ(TextBuffer(), kFileA);
   EXPECT_FALSE(ModifyEnabled());
   EXPECT_EQ(ShownStatus(), kWaiting);
 }

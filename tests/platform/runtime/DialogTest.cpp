@@ -1,4 +1,5 @@
 // The message box and the open-file dialog, answered as a user would.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -85,6 +86,9 @@ TEST_F(DialogTest, ConfirmedFileIsReportedKeptAndShownNextTime) {
   EXPECT_TRUE(record->labelsAsGiven);
   EXPECT_TRUE(record->existingFileOnly);
   EXPECT_TRUE(record->applicationModal);
+  // Owned by its window, so a window manager keeps it above that window, topmost or not.
+  EXPECT_EQ(record->owner, window.handle());
+  EXPECT_TRUE(record->transientForOwner);
 
   EXPECT_EQ(fs::canonical(dialog.ChosenPath().Native()), fs::canonical(file));
   EXPECT_EQ(dialog.FileName(), FilePath::FromNative(dialog.ChosenPath().Native()).Ansi());
@@ -105,7 +109,66 @@ TEST_F(DialogTest, CancelledDialogReportsNoFile) {
   auto record = AnswerNextFileDialog(std::nullopt);
   EXPECT_FALSE(dialog.Show());
   EXPECT_TRUE(record->shown);
+  EXPECT_EQ(record->shownFileName, "*.txt");  // the form's file name, shown as it is
   EXPECT_EQ(dialog.FileName(), "*.txt");
+}
+
+// Whatever exists under the chosen name is chosen; the reader refuses it without waiting.
+TEST_F(DialogTest, AFifoIsChosenAndItsReadIsRefused) {
+  const fs::path fifo = folder_ / "pipe.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  LoadedWindow window(DialogForm());
+  ASSERT_TRUE(window);
+  FileDialog& dialog = window->Dialog("通用对话框1");
+  auto record = AnswerNextFileDialog(fifo);
+  ASSERT_TRUE(dialog.Show());
+  EXPECT_TRUE(record->accepted);
+  EXPECT_EQ(fs::canonical(dialog.ChosenPath().Native()), fs::canonical(fifo));
+  EXPECT_FALSE(ReadWholeFile(dialog.ChosenPath()).has_value());
+}
+
+struct PlatformTexts {
+  const char* locale;
+  const char* ok;
+  const char* lookIn;
+  const char* fileName;
+  const char* fileType;
+  const char* open;
+  const char* cancel;
+};
+
+// The message box's button and the file dialog in the user's language, from Qt's translations.
+TEST_F(DialogTest, PlatformTextsSpeakTheUsersLanguage) {
+  const PlatformTexts cases[] = {
+      {"zh_CN", "确定", "查找范围：", "文件名称(&N)：", "文件类型：", "打开(&O)", "取消"},
+      {"ru_RU", "OK", "Перейти к:", "&Имя файла:", "Типы файлов:", "&Открыть", "Отмена"},
+      {"C", "OK", "Look in:", "File &name:", "Files of type:", "&Open", "Cancel"},
+  };
+  for (const PlatformTexts& c : cases) {
+    SCOPED_TRACE(c.locale);
+    UseLocale(c.locale);
+    Initialise();
+    auto message = AnswerNextMessageBox();
+    ShowMessage("文件读取失败，数据未改动！", "友情提示", MessageIcon::Exclamation);
+    ASSERT_TRUE(message->shown);
+    EXPECT_EQ(message->okText, c.ok);
+
+    LoadedWindow window(DialogForm());
+    ASSERT_TRUE(window);
+    FileDialog& dialog = window->Dialog("通用对话框1");
+    dialog.SetTitle("请选择要打开的文件");
+    auto record = AnswerNextFileDialog(std::nullopt);
+    EXPECT_FALSE(dialog.Show());
+    ASSERT_TRUE(record->shown);
+    EXPECT_EQ(record->title, "请选择要打开的文件");  // the tool's own text stays as it is
+    EXPECT_EQ(record->lookInLabel, c.lookIn);
+    EXPECT_EQ(record->fileNameLabel, c.fileName);
+    EXPECT_EQ(record->fileTypeLabel, c.fileType);
+    EXPECT_EQ(record->acceptText, c.open);
+    EXPECT_EQ(record->rejectText, c.cancel);
+  }
+  UseLocale("");
+  Initialise();
 }
 
 TEST_F(DialogTest, AFileNamedOutsideGbkStillOpensByItsOwnName) {

@@ -1,6 +1,7 @@
 // Edit boxes through real typing, pasting and focus changes: the integer box's filter and its
 // rewrite on losing the focus, read-only boxes, and the exact-bytes rule once the user has edited.
 #include <string>
+#include <vector>
 
 #include "tests/platform/runtime/TestWindow.h"
 
@@ -73,6 +74,69 @@ TEST_F(EditBoxTest, BackspaceStillWorksInAnIntegerBox) {
   TypeInto(*window, "编辑框2", "123");
   PressKey(*window, "编辑框2", Key::Backspace);
   EXPECT_EQ(window->Get("编辑框2").GetText(), "12");
+}
+
+// Keys as an X server reports them: Delete carries the text 0x7F, Ctrl+letter a control code,
+// Alt+letter, Meta+letter and Ctrl+Alt+letter (AltGr) the letter itself.
+struct KeyStroke {
+  const char* keys;
+  const char* text;
+};
+
+struct KeyCase {
+  const char* what;
+  const char* typed;
+  std::vector<KeyStroke> strokes;
+  const char* shown;
+};
+
+TEST_F(EditBoxTest, IntegerBoxTakesEveryEditingKeyAndNoRefusedCharacter) {
+  const KeyCase cases[] = {
+      {"Delete after Home", "123", {{"Home", ""}, {"Del", "\x7f"}}, "23"},
+      {"Delete in the middle", "123", {{"Left", ""}, {"Left", ""}, {"Del", "\x7f"}}, "13"},
+      {"Backspace after Left", "123", {{"Left", ""}, {"Backspace", "\b"}}, "13"},
+      {"Home and End", "12", {{"Home", ""}, {"-", "-"}, {"End", ""}, {"5", "5"}}, "-125"},
+      {"Alt+letter", "12", {{"Alt+A", "a"}, {"Alt+Shift+A", "A"}}, "12"},
+      {"Meta+letter", "12", {{"Meta+X", "x"}}, "12"},
+      {"Ctrl+Alt+letter", "12", {{"Ctrl+Alt+Q", "q"}, {"Ctrl+Alt+E", "\xe9"}}, "12"},
+      {"Alt+digit", "12", {{"Alt+3", "3"}}, "123"},
+      {"Ctrl+letter that is no command", "12", {{"Ctrl+Q", "\x11"}}, "12"},
+      {"select all and cut", "123", {{"Ctrl+A", "\x01"}, {"Ctrl+X", "\x18"}}, ""},
+      {"cut and paste back twice",
+       "45",
+       {{"Ctrl+A", "\x01"}, {"Ctrl+X", "\x18"}, {"Ctrl+V", "\x16"}, {"Ctrl+V", "\x16"}},
+       "4545"},
+      {"copy and paste",
+       "7",
+       {{"Ctrl+A", "\x01"}, {"Ctrl+C", "\x03"}, {"End", ""}, {"Ctrl+V", "\x16"}},
+       "77"},
+      {"undo and redo", "9", {{"Ctrl+A", "\x01"}, {"Del", "\x7f"}, {"Ctrl+Z", "\x1a"}}, "9"},
+      {"undo with the letter as text",
+       "9",
+       {{"Ctrl+A", "a"}, {"Del", "\x7f"}, {"Ctrl+Z", "z"}},
+       "9"},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadedWindow window(BoxesForm());
+    ASSERT_TRUE(window);
+    TypeInto(*window, "编辑框2", c.typed);
+    for (const KeyStroke& stroke : c.strokes) {
+      PressKeys(*window, "编辑框2", stroke.keys, stroke.text);
+    }
+    EXPECT_EQ(window->Get("编辑框2").GetText(), c.shown);
+    EXPECT_EQ(ShownText(*window, "编辑框2"), c.shown);
+  }
+}
+
+TEST_F(EditBoxTest, NormalBoxKeepsQtsOwnKeys) {
+  LoadedWindow window(BoxesForm());
+  ASSERT_TRUE(window);
+  TypeInto(*window, "编辑框1", "ab");
+  PressKeys(*window, "编辑框1", "Home", "");
+  PressKeys(*window, "编辑框1", "Del", "\x7f");
+  PressKeys(*window, "编辑框1", "Ctrl+Alt+Q", "@");  // AltGr+Q on a German keyboard
+  EXPECT_EQ(window->Get("编辑框1").GetText(), "@b");
 }
 
 TEST_F(EditBoxTest, TextSetByTheSystemIsNeitherFilteredNorRewritten) {

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -70,6 +72,40 @@ TEST_F(FilesTest, ReadGivesTheWholeFileOrNothing) {
   EXPECT_FALSE(fs::exists(folder_ / "missing.txt"));  // never created
   EXPECT_FALSE(ReadWholeFile(FilePath::FromNative(folder_)).has_value());
   EXPECT_FALSE(ReadWholeFile(FilePath()).has_value());
+}
+
+// A FIFO (with or without a writer), a device and a file deleted after it was chosen are
+// refused at once: nothing is waited on. A read stuck on a FIFO is set free by opening the FIFO
+// for writing, so that the test fails rather than hangs.
+TEST_F(FilesTest, ReadRefusesWhatIsNoRegularFileWithoutWaiting) {
+  const fs::path fifo = folder_ / "pipe.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto readWithin = [&](const FilePath& path) {
+    auto read = std::async(std::launch::async, [path] { return ReadWholeFile(path); });
+    if (read.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+      ADD_FAILURE() << "the read waits on " << path.Native();
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    return read.get();
+  };
+  EXPECT_FALSE(readWithin(FilePath::FromNative(fifo)).has_value());
+  {
+    // A writer that holds the FIFO open and has written: still no regular file.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    EXPECT_EQ(::write(writer, "abc", 3), 3);
+    EXPECT_FALSE(readWithin(FilePath::FromNative(fifo)).has_value());
+    ::close(writer);
+    ::close(reader);
+  }
+  EXPECT_FALSE(readWithin(FilePath::FromNative("/dev/null")).has_value());
+  EXPECT_FALSE(readWithin(FilePath::FromNative("/dev/zero")).has_value());
+  Make("gone.txt", "x");
+  const FilePath gone = Path("gone.txt");
+  fs::remove(gone.Native());
+  EXPECT_FALSE(readWithin(gone).has_value());
 }
 
 TEST_F(FilesTest, WriteCreatesOrReplacesTheWholeFile) {

@@ -31,12 +31,7 @@ class LoadedWindow {
 // The runtime on the test's QApplication, once per test.
 class RuntimeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "runtime_tests";
-    static char* argv[] = {name, nullptr};
-    Initialise(argc, argv);
-  }
+  void SetUp() override { Initialise(); }
 };
 
 // A form with the runtime's defaults and a size; controls and bindings added by the test.

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "platform/runtime/internal/GbkText.h"
@@ -78,6 +79,9 @@ std::shared_ptr<MessageRecord> AnswerNextMessageBox() {
     record->applicationModal = box->windowModality() == Qt::ApplicationModal;
     record->hasParent = box->parentWidget() != nullptr;
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+      record->okText = QStringToGbk(ok->text());
+    }
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
       QTest::mouseClick(ok, Qt::LeftButton);
     } else {
       box->reject();
@@ -103,6 +107,15 @@ std::shared_ptr<FileDialogRecord> AnswerNextFileDialog(std::optional<std::filesy
     record->existingFileOnly = dialog->fileMode() == QFileDialog::ExistingFile;
     record->applicationModal = dialog->windowModality() == Qt::ApplicationModal;
     record->labelsAsGiven = dialog->testOption(QFileDialog::HideNameFilterDetails);
+    QWidget* parent = dialog->parentWidget();
+    record->owner = win32::internal::WindowOfPeer(parent);
+    record->transientForOwner = parent != nullptr && dialog->windowHandle() != nullptr &&
+                                dialog->windowHandle()->transientParent() == parent->windowHandle();
+    record->lookInLabel = QStringToGbk(dialog->labelText(QFileDialog::LookIn));
+    record->fileNameLabel = QStringToGbk(dialog->labelText(QFileDialog::FileName));
+    record->fileTypeLabel = QStringToGbk(dialog->labelText(QFileDialog::FileType));
+    record->acceptText = QStringToGbk(dialog->labelText(QFileDialog::Accept));
+    record->rejectText = QStringToGbk(dialog->labelText(QFileDialog::Reject));
     if (!file) {
       dialog->reject();
       return;

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
@@ -125,6 +126,24 @@ void TypeInto(Window& window, std::string_view name, std::string_view gbkText) {
       QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
   }
+  QApplication::processEvents();
+}
+
+void PressKeys(Window& window, std::string_view name, std::string_view keys,
+               std::string_view text) {
+  QWidget* widget = WidgetOf(window, name);
+  if (widget == nullptr) return;
+  const QKeySequence sequence(QString::fromLatin1(keys.data(), static_cast<qsizetype>(keys.size())),
+                              QKeySequence::PortableText);
+  if (sequence.isEmpty()) {
+    ADD_FAILURE() << "no key is named " << keys;
+    return;
+  }
+  Focus(window, widget);
+  const QKeyCombination key = sequence[0];
+  QTest::sendKeyEvent(QTest::Click, widget, key.key(),
+                      QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+                      key.keyboardModifiers());
   QApplication::processEvents();
 }
 

@@ -57,6 +57,7 @@ Rgb BackgroundOf(Window& window, std::string_view name);  // the base role of fi
 
 // The peer's flags and mask.
 bool PeerStaysOnTop(Window& window);
+bool LaidOutLeftToRight(Window& window);  // the peer and the application lay out left to right
 bool PeerHasEllipseMask(Window& window);  // masked to the ellipse inscribed in the window
 
 // --- Input ---------------------------------------------------------------------------------
@@ -83,6 +84,10 @@ void PasteInto(Window& window, std::string_view name, std::string_view gbkText);
 void MoveFocusAway(Window& window, std::string_view name);
 // A key press on the control's widget (or on the peer when `name` is empty).
 void PressKey(Window& window, std::string_view name, Key key);
+// A key press and release on the control's widget as an X server reports it: `keys` names the key
+// with its modifiers in Qt's portable form ("Del", "Alt+A", "Ctrl+Alt+A", "Home"), `text` is the
+// Latin-1 text the event carries ("\x7f" for Delete, "a" for Alt+A, "" for the arrows).
+void PressKeys(Window& window, std::string_view name, std::string_view keys, std::string_view text);
 
 // --- Modal dialogs and menus ---------------------------------------------------------------
 // Arm one of these before the action that opens the dialog; it watches for the dialog for up to
@@ -96,6 +101,7 @@ struct MessageRecord {
   bool onlyOk{false};       // one button, OK
   bool applicationModal{false};
   bool hasParent{false};
+  std::string okText;  // the OK button's caption
 };
 std::shared_ptr<MessageRecord> AnswerNextMessageBox();
 
@@ -108,8 +114,16 @@ struct FileDialogRecord {
   std::filesystem::path directory;
   bool existingFileOnly{false};
   bool applicationModal{false};
-  bool labelsAsGiven{false};  // details of the filters hidden
-  bool accepted{false};       // the dialog took the chosen file
+  bool labelsAsGiven{false};      // details of the filters hidden
+  bool accepted{false};           // the dialog took the chosen file
+  win32::HWND owner{nullptr};     // the window whose peer is the dialog's parent
+  bool transientForOwner{false};  // the dialog's window is transient for that peer's window
+  // The platform's own texts as shown: the labels and the two buttons.
+  std::string lookInLabel;
+  std::string fileNameLabel;
+  std::string fileTypeLabel;
+  std::string acceptText;
+  std::string rejectText;
 };
 // Chooses `file` (by its own name on disk), or cancels when there is none.
 std::shared_ptr<FileDialogRecord> AnswerNextFileDialog(std::optional<std::filesystem::path> file);
@@ -127,6 +141,12 @@ struct MenuRecord {
 // text is empty.
 std::shared_ptr<MenuRecord> ChooseNextPopupItem(std::string_view gbkItem,
                                                 Button button = Button::Left);
+
+// --- Locale --------------------------------------------------------------------------------
+
+// Makes `name` ("zh_CN", "ru_RU", "C") the process's default locale; the empty name gives back
+// the user's own. The runtime's Initialise then loads the platform's texts for it.
+void UseLocale(std::string_view name);
 
 // --- Event loop ----------------------------------------------------------------------------
 

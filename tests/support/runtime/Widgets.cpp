@@ -1,6 +1,7 @@
 // Finding a control's widget and reading what it shows.
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +157,12 @@ Rgb BackgroundOf(Window& window, std::string_view name) {
 bool PeerStaysOnTop(Window& window) {
   QWidget* peer = PeerOf(window);
   return peer != nullptr && (peer->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+bool LaidOutLeftToRight(Window& window) {
+  QWidget* peer = PeerOf(window);
+  return peer != nullptr && peer->layoutDirection() == Qt::LeftToRight &&
+         QGuiApplication::layoutDirection() == Qt::LeftToRight;
 }
 
 bool PeerHasEllipseMask(Window& window) {
