@@ -3,6 +3,7 @@
 #include "platform/win32/Gdi.h"
 #include "platform/win32/Timer.h"
 #include "platform/win32/Window.h"
+#include "uikit/GdiplusOwner.h"
 #include "uikit/KitState.h"
 #include "uikit/LayeredImageHost.h"
 #include "uikit/SkinnedControls.h"
@@ -117,11 +118,9 @@ void DrawCaret(win32::HWND window, win32::HWND control, gdiplus::GpGraphics* gra
   const auto x = static_cast<int>(double(corner.x) + double(caret.x) + 5.0);
   const auto y = static_cast<int>(double(corner.y) + (double(height) - kCaretLength) / 2.0);
 
-  gdiplus::GpPen* pen = nullptr;
-  gdiplus::GdipCreatePen1(ToArgb(0, 255), 1.0f, gdiplus::UnitWorld, &pen);
-  gdiplus::GdipDrawLine(graphics, pen, gdiplus::REAL(x), gdiplus::REAL(y), gdiplus::REAL(x),
+  const OwnedPen pen = MakeThinPen(ToArgb(0, 255));
+  gdiplus::GdipDrawLine(graphics, pen.get(), gdiplus::REAL(x), gdiplus::REAL(y), gdiplus::REAL(x),
                         gdiplus::REAL(y) + kCaretLength);
-  gdiplus::GdipDeletePen(pen);
 }
 
 void OnBlinkTimer(win32::HWND window, win32::UINT /*message*/, win32::UINT_PTR id,

@@ -33,14 +33,8 @@ int FontStyleOf(win32::LONG weight, win32::BYTE italic, win32::BYTE underline,
   return style;
 }
 
-Font::~Font() {
-  Release();
-}
-
 void Font::Release() {
-  if (handle_ == nullptr) return;
-  gdiplus::GdipDeleteFont(handle_);
-  handle_ = nullptr;
+  handle_.reset();
 }
 
 gdiplus::GpStatus Font::Create(const char* familyName, float emSize, int style, int unit) {
@@ -76,36 +70,36 @@ gdiplus::GpFont* Font::CreateFromGdiFont(win32::HFONT gdiFont) {
   gdiplus::GpFont* font = nullptr;
   CreateInFamily(faceName.c_str(), emSize, style, gdiplus::UnitPixel, &font);
   SetHandle(font);
-  return handle_;
+  return handle_.get();
 }
 
 gdiplus::GpFont* Font::GetHandle() const {
-  return handle_;
+  return handle_.get();
 }
 
 void Font::SetHandle(gdiplus::GpFont* handle) {
   Release();
-  handle_ = handle;
+  handle_.reset(handle);
 }
 
 gdiplus::GpStatus Font::GetStyle(int* style) const {
-  return gdiplus::GdipGetFontStyle(handle_, style);
+  return gdiplus::GdipGetFontStyle(handle_.get(), style);
 }
 
 gdiplus::GpStatus Font::GetSize(float* size) const {
-  return gdiplus::GdipGetFontSize(handle_, size);
+  return gdiplus::GdipGetFontSize(handle_.get(), size);
 }
 
 gdiplus::GpStatus Font::GetUnit(int* unit) const {
   gdiplus::Unit value = gdiplus::UnitWorld;
   const gdiplus::GpStatus status =
-      gdiplus::GdipGetFontUnit(handle_, unit != nullptr ? &value : nullptr);
+      gdiplus::GdipGetFontUnit(handle_.get(), unit != nullptr ? &value : nullptr);
   if (status == gdiplus::Ok && unit != nullptr) *unit = value;
   return status;
 }
 
 gdiplus::GpStatus Font::GetHeight(const gdiplus::GpGraphics* graphics, float* height) const {
-  return gdiplus::GdipGetFontHeight(handle_, graphics, height);
+  return gdiplus::GdipGetFontHeight(handle_.get(), graphics, height);
 }
 
 }  // namespace uikit

@@ -5,13 +5,14 @@
 
 #include "platform/gdiplus/Gdiplus.h"
 #include "platform/win32/Types.h"
+#include "uikit/GdiplusOwner.h"
 
 namespace uikit {
 
 class Font {
  public:
   Font() = default;
-  virtual ~Font();
+  virtual ~Font() = default;  // the member releases the handle
   // One owner per font: a copy would delete it twice.
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -34,7 +35,7 @@ class Font {
   virtual gdiplus::GpStatus GetHeight(const gdiplus::GpGraphics* graphics, float* height) const;
 
  private:
-  gdiplus::GpFont* handle_{nullptr};
+  OwnedFont handle_;
 };
 
 // The GDI+ style bits for a GDI font's weight, italic, underline and strikeout fields: bold only

@@ -4,14 +4,8 @@
 
 namespace uikit {
 
-FontFamily::~FontFamily() {
-  Release();
-}
-
 void FontFamily::Release() {
-  if (handle_ == nullptr) return;
-  gdiplus::GdipDeleteFontFamily(handle_);
-  handle_ = nullptr;
+  handle_.reset();
 }
 
 gdiplus::GpStatus FontFamily::CreateFromName(const char* faceName) {
@@ -27,12 +21,12 @@ gdiplus::GpStatus FontFamily::CreateFromName(const char* faceName) {
 }
 
 gdiplus::GpFontFamily* FontFamily::GetHandle() const {
-  return handle_;
+  return handle_.get();
 }
 
 void FontFamily::SetHandle(gdiplus::GpFontFamily* handle) {
   Release();
-  handle_ = handle;
+  handle_.reset(handle);
 }
 
 }  // namespace uikit

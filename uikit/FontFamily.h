@@ -3,13 +3,14 @@
 // A name GDI+ does not know leaves the object empty and gives GDI+'s status.
 
 #include "platform/gdiplus/Gdiplus.h"
+#include "uikit/GdiplusOwner.h"
 
 namespace uikit {
 
 class FontFamily {
  public:
   FontFamily() = default;
-  virtual ~FontFamily();
+  virtual ~FontFamily() = default;  // the member releases the handle
   // One owner per family: a copy would delete it twice.
   FontFamily(const FontFamily&) = delete;
   FontFamily& operator=(const FontFamily&) = delete;
@@ -22,7 +23,7 @@ class FontFamily {
   virtual void SetHandle(gdiplus::GpFontFamily* handle);
 
  private:
-  gdiplus::GpFontFamily* handle_{nullptr};
+  OwnedFontFamily handle_;
 };
 
 }  // namespace uikit

@@ -4,10 +4,6 @@
 
 namespace uikit {
 
-void ImageDisposer::operator()(gdiplus::GpImage* image) const {
-  gdiplus::GdipDisposeImage(image);
-}
-
 ImageSource::~ImageSource() {
   // Only the stream reference goes here; the memory block is the image stream object's.
   if (com::IStream* s = stream.GetStream()) s->Release();

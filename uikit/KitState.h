@@ -13,17 +13,12 @@
 #include "platform/bytes/ByteBlock.h"
 #include "platform/gdiplus/Gdiplus.h"
 #include "platform/win32/Types.h"
+#include "uikit/GdiplusOwner.h"
 #include "uikit/ImageStream.h"
 
 namespace uikit {
 
 class LayeredImageHost;
-
-// Disposes a GDI+ image held by the kit (GdipDisposeImage).
-struct ImageDisposer {
-  void operator()(gdiplus::GpImage* image) const;
-};
-using OwnedImage = std::unique_ptr<gdiplus::GpImage, ImageDisposer>;
 
 // The source of an image that DecodeImage made: the image stream object and its memory block.
 // Going, it releases the stream reference the decoding held, then frees the memory block.

@@ -6,6 +6,7 @@
 #include "platform/win32/Window.h"
 #include "uikit/Compose.h"
 #include "uikit/Font.h"
+#include "uikit/GdiplusOwner.h"
 #include "uikit/KitState.h"
 #include "uikit/StringFormat.h"
 #include "uikit/TextConvert.h"
@@ -65,19 +66,15 @@ void DrawImage(gdiplus::GpGraphics* graphics, gdiplus::GpImage* image, int backT
 }
 
 void FillRect(gdiplus::GpGraphics* graphics, gdiplus::ARGB color, int x, int y, int w, int h) {
-  gdiplus::GpSolidFill* brush = nullptr;
-  gdiplus::GdipCreateSolidFill(color, &brush);
-  gdiplus::GdipFillRectangle(graphics, brush, gdiplus::REAL(x), gdiplus::REAL(y), gdiplus::REAL(w),
-                             gdiplus::REAL(h));
-  gdiplus::GdipDeleteBrush(brush);
+  const OwnedBrush brush = MakeSolidBrush(color);
+  gdiplus::GdipFillRectangle(graphics, brush.get(), gdiplus::REAL(x), gdiplus::REAL(y),
+                             gdiplus::REAL(w), gdiplus::REAL(h));
 }
 
 void DrawBorder(gdiplus::GpGraphics* graphics, gdiplus::ARGB color, int x, int y, int w, int h) {
-  gdiplus::GpPen* pen = nullptr;
-  gdiplus::GdipCreatePen1(color, 1.0f, gdiplus::UnitWorld, &pen);
-  gdiplus::GdipDrawRectangle(graphics, pen, gdiplus::REAL(x), gdiplus::REAL(y), gdiplus::REAL(w),
-                             gdiplus::REAL(h));
-  gdiplus::GdipDeletePen(pen);
+  const OwnedPen pen = MakeThinPen(color);
+  gdiplus::GdipDrawRectangle(graphics, pen.get(), gdiplus::REAL(x), gdiplus::REAL(y),
+                             gdiplus::REAL(w), gdiplus::REAL(h));
 }
 
 // One line of the text box's text, left-aligned and vertically centred inside a 2-pixel margin.
@@ -94,11 +91,9 @@ void DrawText(win32::HWND control, gdiplus::GpGraphics* graphics, Font& font, St
   font.CreateFromWindow(control);
   format.Create(kTextFormatFlags, 0);
   format.SetAlignments(gdiplus::StringAlignmentNear, gdiplus::StringAlignmentCenter);
-  gdiplus::GpSolidFill* brush = nullptr;
-  gdiplus::GdipCreateSolidFill(ToArgb(Property32(control, kTextColorProperty), 255), &brush);
+  const OwnedBrush brush = MakeSolidBrush(ToArgb(Property32(control, kTextColorProperty), 255));
   gdiplus::GdipDrawString(graphics, reinterpret_cast<const gdiplus::WCHAR*>(text.data()), count,
-                          font.GetHandle(), &layout, format.GetHandle(), brush);
-  gdiplus::GdipDeleteBrush(brush);
+                          font.GetHandle(), &layout, format.GetHandle(), brush.get());
 }
 
 }  // namespace

@@ -2,14 +2,8 @@
 
 namespace uikit {
 
-StringFormat::~StringFormat() {
-  Release();
-}
-
 void StringFormat::Release() {
-  if (handle_ == nullptr) return;
-  gdiplus::GdipDeleteStringFormat(handle_);
-  handle_ = nullptr;
+  handle_.reset();
 }
 
 void StringFormat::Create(int formatFlags, int language) {
@@ -20,26 +14,29 @@ void StringFormat::Create(int formatFlags, int language) {
 }
 
 void StringFormat::SetAlign(int alignment) {
-  gdiplus::GdipSetStringFormatAlign(handle_, static_cast<gdiplus::StringAlignment>(alignment));
+  gdiplus::GdipSetStringFormatAlign(handle_.get(),
+                                    static_cast<gdiplus::StringAlignment>(alignment));
 }
 
 void StringFormat::SetLineAlign(int alignment) {
-  gdiplus::GdipSetStringFormatLineAlign(handle_, static_cast<gdiplus::StringAlignment>(alignment));
+  gdiplus::GdipSetStringFormatLineAlign(handle_.get(),
+                                        static_cast<gdiplus::StringAlignment>(alignment));
 }
 
 void StringFormat::SetAlignments(int alignment, int lineAlignment) {
-  gdiplus::GdipSetStringFormatAlign(handle_, static_cast<gdiplus::StringAlignment>(alignment));
-  gdiplus::GdipSetStringFormatLineAlign(handle_,
+  gdiplus::GdipSetStringFormatAlign(handle_.get(),
+                                    static_cast<gdiplus::StringAlignment>(alignment));
+  gdiplus::GdipSetStringFormatLineAlign(handle_.get(),
                                         static_cast<gdiplus::StringAlignment>(lineAlignment));
 }
 
 void StringFormat::SetHandle(gdiplus::GpStringFormat* handle) {
   Release();
-  handle_ = handle;
+  handle_.reset(handle);
 }
 
 gdiplus::GpStringFormat* StringFormat::GetHandle() const {
-  return handle_;
+  return handle_.get();
 }
 
 }  // namespace uikit

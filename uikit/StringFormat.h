@@ -3,13 +3,14 @@
 // Its operations report no status; a failed Create leaves it empty.
 
 #include "platform/gdiplus/Gdiplus.h"
+#include "uikit/GdiplusOwner.h"
 
 namespace uikit {
 
 class StringFormat {
  public:
   StringFormat() = default;
-  virtual ~StringFormat();
+  virtual ~StringFormat() = default;  // the member releases the handle
   // One owner per format: a copy would delete it twice.
   StringFormat(const StringFormat&) = delete;
   StringFormat& operator=(const StringFormat&) = delete;
@@ -25,7 +26,7 @@ class StringFormat {
   virtual gdiplus::GpStringFormat* GetHandle() const;
 
  private:
-  gdiplus::GpStringFormat* handle_{nullptr};
+  OwnedStringFormat handle_;
 };
 
 }  // namespace uikit
