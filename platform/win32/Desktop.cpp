@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -63,11 +64,52 @@ bool DesktopComposites() {
   return owner && owner->owner != XCB_NONE;
 }
 
-void SetWindowShape(QWindow* window, const QRegion& shape) {
-  xcb_connection_t* connection = Connection();
-  const xcb_window_t native = NativeWindow(window);
-  if (connection == nullptr || native == XCB_NONE) return;
-  const qreal scale = window->devicePixelRatio();
+namespace {
+
+// Puts `picture` into a new pixmap of the window's depth and makes it the window's background
+// (the server keeps the pixmap while the window uses it). False, and nothing sent, when the
+// picture is not the window's size or the server stores pixels in another layout.
+bool SetBackground(xcb_connection_t* connection, xcb_window_t native, const QImage& picture) {
+  ReplyPtr<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, native), nullptr));
+  if (!geometry || geometry->width != picture.width() || geometry->height != picture.height()) {
+    return false;
+  }
+  const xcb_setup_t* setup = xcb_get_setup(connection);
+  bool fourBytes = false;
+  for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it)) {
+    if (it.data->depth == geometry->depth) {
+      fourBytes = it.data->bits_per_pixel == 32 && it.data->scanline_pad == 32;
+    }
+  }
+  if (!fourBytes || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST ||
+      (geometry->depth != 24 && geometry->depth != 32)) {
+    return false;
+  }
+  // 0xffRRGGBB, stored B, G, R, A: the server's own layout, opaque where it has alpha.
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  const auto width = uint16_t(image.width());
+  const auto height = uint16_t(image.height());
+  const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+  xcb_create_pixmap(connection, geometry->depth, pixmap, native, width, height);
+  const xcb_gcontext_t gc = xcb_generate_id(connection);
+  xcb_create_gc(connection, gc, pixmap, 0, nullptr);
+  // Bands of rows well under the core protocol's request size.
+  const int rowsPerRequest = std::max(1, 65536 / int(image.bytesPerLine()));
+  for (int y = 0; y < height; y += rowsPerRequest) {
+    const int rows = std::min(rowsPerRequest, height - y);
+    xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, uint16_t(rows), 0,
+                  int16_t(y), 0, geometry->depth, uint32_t(rows * image.bytesPerLine()),
+                  image.constScanLine(y));
+  }
+  xcb_free_gc(connection, gc);
+  xcb_change_window_attributes(connection, native, XCB_CW_BACK_PIXMAP, &pixmap);
+  xcb_free_pixmap(connection, pixmap);
+  return true;
+}
+
+void SetShape(xcb_connection_t* connection, xcb_window_t native, qreal scale,
+              const QRegion& shape) {
   std::vector<xcb_rectangle_t> rects;
   rects.reserve(std::size_t(shape.rectCount()));
   for (const QRect& r : shape) {
@@ -82,15 +124,31 @@ void SetWindowShape(QWindow* window, const QRegion& shape) {
   xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
                        XCB_CLIP_ORDERING_UNSORTED, native, 0, 0, uint32_t(rects.size()),
                        rects.data());
-  // Not flushed here: the request leaves with the paint that follows, in the same write, so the
-  // server takes the new shape and the new pixels together.
+}
+
+}  // namespace
+
+void PresentShaped(QWindow* window, const QImage& picture, const QRegion& shape, Fill fill) {
+  xcb_connection_t* connection = Connection();
+  const xcb_window_t native = NativeWindow(window);
+  if (connection == nullptr || native == XCB_NONE) return;
+  // The new picture first fills the window inside its old shape; the server paints what the new
+  // shape uncovers from the same background, so no pixel ever shows stale or empty contents.
+  if (SetBackground(connection, native, picture) && fill == Fill::Whole) {
+    xcb_clear_area(connection, 0, native, 0, 0, 0, 0);
+  }
+  SetShape(connection, native, window->devicePixelRatio(), shape);
+  xcb_flush(connection);
 }
 
 void ClearWindowShape(QWindow* window) {
   xcb_connection_t* connection = Connection();
   const xcb_window_t native = NativeWindow(window);
   if (connection == nullptr || native == XCB_NONE) return;
+  const uint32_t none = XCB_BACK_PIXMAP_NONE;
+  xcb_change_window_attributes(connection, native, XCB_CW_BACK_PIXMAP, &none);
   xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, native, 0, 0, XCB_NONE);
+  xcb_flush(connection);
 }
 
 QImage GrabScreen(const QRect& area) {

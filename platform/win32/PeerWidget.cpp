@@ -161,8 +161,8 @@ bool PeerWidget::Layered() const {
 void PeerWidget::PrepareMap() {
   // A new native window carries no shape yet.
   plain_ = false;
-  shapePending_ = false;
   blended_ = QImage();
+  shown_ = QRegion();
   if (!Layered()) {
     backdrop_ = QImage();
     return;
@@ -172,10 +172,6 @@ void PeerWidget::PrepareMap() {
   backdropAt_ = geometry().topLeft();
   backdrop_ = GrabScreen(QRect(backdropAt_, size()));
   UpdateLook();
-  if (shapePending_) {
-    SetWindowShape(windowHandle(), shape_);
-    shapePending_ = false;
-  }
 }
 
 void PeerWidget::PresentPicture() {
@@ -190,17 +186,26 @@ void PeerWidget::UpdateLook() {
   if (!plain) {
     if (plain_) ClearWindowShape(windowHandle());
     plain_ = false;
-    shapePending_ = false;
-    shape_ = QRegion();
     blended_ = QImage();
+    shown_ = QRegion();
     return;
   }
   plain_ = true;
   const QImage* picture = record->picture.get();
-  shape_ = picture != nullptr ? VisibleRegion(*picture) & rect() : QRegion();
   blended_ = BlendOver(size(), picture != nullptr ? *picture : QImage(), backdrop_,
                        backdropAt_ - geometry().topLeft());
-  shapePending_ = true;
+  // The shape only grows while the window is mapped: a pixel that turns transparent shows the
+  // backdrop, as the desktop looked. Shrinking it would race the window manager, whose frame
+  // keeps the old shape (and shows its own background there) until it hears of the new one.
+  if (picture != nullptr) shown_ |= VisibleRegion(*picture) & rect();
+  // Shown at once; the paint that follows keeps Qt's own copy of the window's pixels the same.
+  // Child controls are Qt's to paint over the picture; the server would wipe them until then.
+  bool controls = false;
+  for (const QObject* child : children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    controls = controls || (widget != nullptr && !widget->isWindow() && widget->isVisible());
+  }
+  PresentShaped(windowHandle(), blended_, shown_, controls ? Fill::Uncovered : Fill::Whole);
 }
 
 void PeerWidget::MoveBackdrop(const QRect& client) {
@@ -293,17 +298,9 @@ void PeerWidget::Placed() {
 
 void PeerWidget::paintEvent(QPaintEvent*) {
   if (plain_) {
-    {
-      QPainter painter(this);
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.drawImage(0, 0, blended_);
-    }
-    // Queued once the pixels are drawn, so that it leaves together with their flush: pixels the
-    // new shape uncovers get the new picture at once, not the window's empty background.
-    if (shapePending_) {
-      SetWindowShape(windowHandle(), shape_);
-      shapePending_ = false;
-    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, blended_);
     return;
   }
   // Only a layered window's picture is painted; anything else is the runtime's controls.

@@ -50,12 +50,14 @@ splash_alone() {
   [[ "$tree" == *" 495x331+"* && "$tree" != *'"蛇牙工坊'* ]]
 }
 
-# Screenshots while the frames play (each takes a few tens of milliseconds); one is kept when
-# the splash was alone before and after it.
+# Screenshots while the frames play (each takes a few tens of milliseconds), until the splash
+# goes; one is kept when the splash was alone before and after it. (Shots taken before the first
+# frame shows, of the bare desktop, are skipped by the judge.)
 rm -f "$out"/splash-plain-[0-9]*.png
 shots=()
-for i in $(seq 1 12); do
-  splash_alone || break
+deadline=$(($(e2e_now) + 10000))
+for i in $(seq 1 30); do
+  [ "$(e2e_now)" -lt "$deadline" ] && splash_alone || break
   import -window root "$out/splash-plain-$i.png" 2>/dev/null || continue
   splash_alone || break
   shots+=("$out/splash-plain-$i.png")

@@ -16,11 +16,16 @@ namespace win32::internal {
 // selection (_NET_WM_CM_S<screen>).
 bool DesktopComposites();
 
-// Cuts the window's native window to `shape` (window coordinates; an empty region shows nothing
-// of it). Does nothing before the native window exists or off X. The request goes out with Qt's
-// next flush of its connection (after a paint, or before it waits for events).
-void SetWindowShape(QWindow* window, const QRegion& shape);
-// Gives the window back its whole rectangle.
+// Shows `picture` (opaque, the window's size in device pixels) on the window's native window and
+// cuts it to `shape` (window coordinates; an empty region shows nothing of it), in one burst of
+// requests that the server carries out in order: the picture becomes the window's background,
+// fills the window (Fill::Whole) or only what the shape uncovers (Fill::Uncovered, for a window
+// whose child controls Qt paints over the picture), then the shape changes; pixels the new shape
+// uncovers show the new picture at once. Sent at once. Does nothing before the native window
+// exists or off X; a picture of another size only changes the shape.
+enum class Fill { Whole, Uncovered };
+void PresentShaped(QWindow* window, const QImage& picture, const QRegion& shape, Fill fill);
+// Gives the window back its whole rectangle and no background of its own.
 void ClearWindowShape(QWindow* window);
 
 // What the screen shows in `area` (global coordinates) right now, or a null image.

@@ -68,11 +68,11 @@ class PeerWidget final : public QWidget {
   Margins lastFramed_;  // frame of the last framed placement, used while the peer is hidden
   std::vector<QRect> requested_;  // client rectangles recently asked of Qt
   QPointer<QWindow> watched_;     // goes null when Qt remakes the platform window
-  // Without composition: the window is shaped to `shape_` and paints `blended_`, the picture
-  // over `backdrop_`, which shows the screen as it was at `backdropAt_` (global) before mapping.
+  // Without composition: the window is cut to `shown_`, the pixels its pictures made visible
+  // since it was mapped, and shows `blended_`, the picture over `backdrop_`, the screen as it was
+  // at `backdropAt_` (global) before mapping.
   bool plain_{false};
-  bool shapePending_{false};
-  QRegion shape_;
+  QRegion shown_;
   QImage backdrop_;
   QPoint backdropAt_;
   QImage blended_;
