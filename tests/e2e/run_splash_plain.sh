@@ -71,8 +71,12 @@ for shot in "${shots[@]}"; do
   convert "$shot" -crop "$area" +repage -depth 8 "rgb:$work/$(basename "$shot" .png).rgb"
   raw+=("$work/$(basename "$shot" .png).rgb")
 done
-python3 "$here/splash_blend.py" "$work/frames" "$work/desktop.rgb" "${raw[@]}" ||
-  fail "the screenshots do not show the desktop through the splash (see $out/splash-plain-*.png)"
+verdict=$(python3 "$here/splash_blend.py" "$work/frames" "$work/desktop.rgb" "${raw[@]}") ||
+  { echo "$verdict"; fail "the screenshots do not show the desktop through the splash (see $out/splash-plain-*.png)"; }
+echo "$verdict"
+# The last shot that passed, under a fixed name: the splash over a desktop without composition.
+cp "$out/$(sed -n 's/.*the last that passed: \(splash-plain-[0-9]*\).rgb$/\1/p' <<<"$verdict").png" \
+  "$out/splash-plain.png"
 
 e2e_within 5 main_shown || fail "the main window never appeared"
 main=$(e2e_window_named "蛇牙工坊")

@@ -8,8 +8,8 @@ frame explains it: where the frame is fully transparent the shot shows the deskt
 exactly, and where it is translucent the shot shows the frame's colour blended over the desktop
 pixel below (colour * alpha + desktop * (1 - alpha)), not the frame on black and not the bare
 desktop, over both colours of the checkerboard. Shots of the bare desktop are skipped. Prints each
-shot's verdict and the frame it shows; exits 1 unless at least two shots pass and at most one
-fails.
+shot's verdict and the frame it shows, then the name of the last shot that passed; exits 1 unless
+at least two shots pass and at most one fails (one may fall between two requests of a frame).
 """
 import glob
 import os
@@ -70,6 +70,7 @@ def main():
     frames = [read(p, 4) for p in sorted(glob.glob(os.path.join(frames_dir, "*.rgba")))]
     desktop = read(desktop_path, 3)
     passed = failed = 0
+    last_passed = None
     for shot_path in shots:
         shot = read(shot_path, 3)
         name = os.path.basename(shot_path)
@@ -91,8 +92,10 @@ def main():
         print(f"{name}: frame {best + 1}: {'PASS' if ok else 'FAIL'}: {what}")
         passed += ok
         failed += not ok
+        if ok:
+            last_passed = name
     # One shot may fall between a frame's new shape and its new pixels.
-    print(f"{passed} shots passed, {failed} failed")
+    print(f"{passed} shots passed, {failed} failed; the last that passed: {last_passed}")
     return 0 if passed >= 2 and failed <= 1 else 1
 
 
