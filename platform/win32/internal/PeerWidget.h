@@ -4,7 +4,7 @@
 // the presented picture, and turns the platform's close requests, moves and input into the
 // window's messages. It is an ordinary QWidget: the window runtime puts its controls into it, and
 // it paints nothing over them. On a desktop without a compositing manager a layered peer is cut to
-// its picture's visible pixels and paints the picture blended over what lay behind it when mapped.
+// the pixels its pictures made visible and shows them blended over what lay behind it when mapped.
 
 #include <QImage>
 #include <QPointer>
@@ -30,8 +30,9 @@ class PeerWidget final : public QWidget {
   void ApplyTopmost();
   void ApplyTitle();
   void ShowPeer(bool activate);
-  // A layered window's new picture, shown at the next paint: as it is where the desktop composes
-  // translucency, else shaped and blended over the backdrop. The desktop is asked anew each time.
+  // A layered window's new picture. Where the desktop composes translucency it is painted as it is
+  // at the next paint; elsewhere it is blended over the backdrop and shown, shaped, at once. The
+  // desktop is asked anew each time.
   void PresentPicture();
 
  protected:
