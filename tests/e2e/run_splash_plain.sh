@@ -10,7 +10,7 @@ here=$(dirname "$0")
 frames_png=$(realpath "$here/../../assets/splash")
 out="$build/e2e"
 mkdir -p "$out"
-E2E_COMPOSITOR=0
+export E2E_COMPOSITOR=0
 source "$here/xvfb_session.sh"
 
 tool="$build/app/poison-weapon-editor"
@@ -33,11 +33,11 @@ QT_QPA_PLATFORM=xcb "$tool" >"$out/splash-plain-tool.log" 2>&1 &
 tool_pid=$!
 e2e_pids+=("$tool_pid")
 
-# The splash: a 495 x 331 window without a name; its place on the screen is the tree's last
-# column (absolute coordinates).
+# The splash: a 495 x 331 window without a name (listed once created); its place on the screen is
+# the tree's last column (absolute coordinates).
 splash_line() { xwininfo -root -tree 2>/dev/null | grep -m 1 ' 495x331+' || true; }
-splash_mapped() { [ -n "$(splash_line)" ]; }
-e2e_within 2 splash_mapped || fail "the splash window was never mapped"
+splash_created() { [ -n "$(splash_line)" ]; }
+e2e_within 2 splash_created || fail "the splash window was never created"
 read -r x y < <(splash_line | sed -E 's/.* \+(-?[0-9]+)\+(-?[0-9]+)$/\1 \2/')
 echo "splash at ($x, $y)"
 area="495x331+$x+$y"
@@ -57,7 +57,7 @@ rm -f "$out"/splash-plain-[0-9]*.png
 shots=()
 deadline=$(($(e2e_now) + 10000))
 for i in $(seq 1 30); do
-  [ "$(e2e_now)" -lt "$deadline" ] && splash_alone || break
+  if [ "$(e2e_now)" -ge "$deadline" ] || ! splash_alone; then break; fi
   import -window root "$out/splash-plain-$i.png" 2>/dev/null || continue
   splash_alone || break
   shots+=("$out/splash-plain-$i.png")
@@ -71,9 +71,13 @@ for shot in "${shots[@]}"; do
   convert "$shot" -crop "$area" +repage -depth 8 "rgb:$work/$(basename "$shot" .png).rgb"
   raw+=("$work/$(basename "$shot" .png).rgb")
 done
-verdict=$(python3 "$here/splash_blend.py" "$work/frames" "$work/desktop.rgb" "${raw[@]}") ||
-  { echo "$verdict"; fail "the screenshots do not show the desktop through the splash (see $out/splash-plain-*.png)"; }
+set +e
+verdict=$(python3 "$here/splash_blend.py" "$work/frames" "$work/desktop.rgb" "${raw[@]}")
+judged=$?
+set -e
 echo "$verdict"
+[ "$judged" -eq 0 ] ||
+  fail "the screenshots do not show the desktop through the splash (see $out/splash-plain-*.png)"
 # The last shot that passed, under a fixed name: the splash over a desktop without composition.
 cp "$out/$(sed -n 's/.*the last that passed: \(splash-plain-[0-9]*\).rgb$/\1/p' <<<"$verdict").png" \
   "$out/splash-plain.png"
