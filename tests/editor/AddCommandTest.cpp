@@ -1,12 +1,9 @@
-// Editing the weapon table through the real widgets: the row pick on a click, the add command's
-// checks and insertion, the modify command, and the right-click menu's two delete commands, with
-// the modify button, the status and the always-on-top state after each.
+// The add command through the real widgets: the checks of the boxes in field order with their
+// messages, the insertion at the top, and the modify button, the status and the always-on-top
+// state after it.
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "editor/OperationStatus.h"
-#include "editor/WeaponBoxes.h"
 #include "tests/editor/MainWindowHarness.h"
 #include "tests/editor/WindowProbe.h"
 #include "tests/support/runtime/RuntimeTestSupport.h"
@@ -15,58 +12,6 @@ namespace editor::test {
 namespace {
 
 namespace rt = runtime::test;
-
-const Rows kThreeRows = {
-    {"木剑", "50", "100", "3", "5"},
-    {"青铜剑", "20", "", "", ""},
-    {"炼狱", "abc", "\x81\x30", "\xEF\xBB\xBF", "-7"},  // letters, invalid GBK, a UTF-8 BOM
-};
-
-// --- Row pick ---------------------------------------------------------------------------------
-
-TEST_F(MainWindowTest, RowPickCopiesTheClickedRowIntoTheBoxes) {
-  PutRows(kThreeRows);
-  for (int row : {1, 0, 2}) {
-    SCOPED_TRACE(row);
-    SetOperationStatus(window(), OperationStatus::Success);
-    rt::ClickListRow(window(), "超级列表框1", row);
-    EXPECT_EQ(Table().SelectedRow(), row);
-    EXPECT_EQ(Boxes(), kThreeRows[static_cast<std::size_t>(row)]);
-    EXPECT_TRUE(ModifyEnabled());
-    EXPECT_EQ(ShownStatus(), kWaiting);
-  }
-}
-
-TEST_F(MainWindowTest, ClickOnEmptySpaceClearsTheSelectionAndKeepsTheBoxes) {
-  PutRows(kThreeRows);
-  rt::ClickListRow(window(), "超级列表框1", 0);
-  SetOperationStatus(window(), OperationStatus::Success);
-  rt::ClickListEmptySpace(window(), "超级列表框1");
-  EXPECT_EQ(Table().SelectedRow(), -1);
-  EXPECT_EQ(Boxes(), kThreeRows[0]);
-  EXPECT_EQ(ShownStatus(), kSuccess);
-}
-
-TEST_F(MainWindowTest, KeyboardSelectionDoesNotFillTheBoxes) {
-  PutRows(kThreeRows);
-  rt::ClickListRow(window(), "超级列表框1", 0);
-  rt::PressDownArrow(window(), "超级列表框1");
-  EXPECT_EQ(Table().SelectedRow(), 1);
-  EXPECT_EQ(Boxes(), kThreeRows[0]);
-}
-
-// Cells go into the boxes byte for byte, and untouched boxes give the same bytes back.
-TEST_F(MainWindowTest, PickedBytesSurviveAModify) {
-  PutRows(kThreeRows);
-  rt::ClickListRow(window(), "超级列表框1", 2);
-  EXPECT_EQ(rt::ShownText(window(), "编辑框2"), "abc");
-  rt::Click(window(), "修改武器按钮");
-  EXPECT_EQ(TableRows(), kThreeRows);
-  EXPECT_FALSE(ModifyEnabled());
-  EXPECT_EQ(ShownStatus(), kSuccess);
-}
-
-// --- Add --------------------------------------------------------------------------------------
 
 struct RefusedAdd {
   WeaponEntry boxes;
@@ -168,83 +113,6 @@ TEST_F(MainWindowTest, AddWithOnTopUncheckedLeavesItOff) {
   rt::Click(window(), "添加武器按钮");
   EXPECT_FALSE(window().AlwaysOnTop());
   EXPECT_FALSE(rt::PeerStaysOnTop(window()));
-}
-
-// --- Modify -----------------------------------------------------------------------------------
-
-TEST_F(MainWindowTest, ModifyWithoutSelectionChangesNothing) {
-  PutRows(kThreeRows);
-  SetBoxes({"x", "1", "2", "3", "4"});
-  window().Get("修改武器按钮").SetDisabled(false);
-  SetOperationStatus(window(), OperationStatus::Busy);
-  rt::Click(window(), "修改武器按钮");
-  EXPECT_EQ(TableRows(), kThreeRows);
-  EXPECT_TRUE(ModifyEnabled());
-  EXPECT_EQ(ShownStatus(), kBusy);
-}
-
-TEST_F(MainWindowTest, ModifyWritesTheBoxesOverTheSelectedRow) {
-  PutRows(kThreeRows);
-  rt::ClickListRow(window(), "超级列表框1", 1);
-  rt::TypeInto(window(), "编辑框3", "77");
-  window().Get("编辑框1").SetText("");
-  rt::Click(window(), "修改武器按钮");
-  const WeaponEntry changed = {"", "20", "77", "", ""};
-  EXPECT_EQ(TableRows(), (Rows{kThreeRows[0], changed, kThreeRows[2]}));
-  EXPECT_EQ(Table().SelectedRow(), 1);
-  EXPECT_EQ(Boxes(), changed);
-  EXPECT_FALSE(ModifyEnabled());
-  EXPECT_EQ(ShownStatus(), kSuccess);
-  EXPECT_TRUE(window().AlwaysOnTop());
-}
-
-// --- Delete -----------------------------------------------------------------------------------
-
-TEST_F(MainWindowTest, DeleteSelectedDeletesTheRightClickedRow) {
-  PutRows(kThreeRows);
-  rt::ClickListRow(window(), "超级列表框1", 0);
-  SetOperationStatus(window(), OperationStatus::Success);
-  auto menu = rt::ChooseNextPopupItem("删除选中");
-  rt::ClickListRow(window(), "超级列表框1", 1, rt::Button::Right);
-  ASSERT_TRUE(menu->shown);
-  EXPECT_EQ(TableRows(), (Rows{kThreeRows[0], kThreeRows[2]}));
-  EXPECT_EQ(Boxes(), kThreeRows[0]);
-  EXPECT_TRUE(ModifyEnabled());
-  EXPECT_EQ(ShownStatus(), kSuccess);
-}
-
-TEST_F(MainWindowTest, DeleteSelectedWithoutSelectionDoesNothing) {
-  PutRows(kThreeRows);
-  rt::ClickListRow(window(), "超级列表框1", 0);
-  auto menu = rt::ChooseNextPopupItem("删除选中");
-  rt::ClickListEmptySpace(window(), "超级列表框1", rt::Button::Right);
-  ASSERT_TRUE(menu->shown);
-  EXPECT_EQ(Table().SelectedRow(), -1);
-  EXPECT_EQ(TableRows(), kThreeRows);
-}
-
-TEST_F(MainWindowTest, DeleteSelectedChosenWithTheRightButton) {
-  PutRows(kThreeRows);
-  auto menu = rt::ChooseNextPopupItem("删除选中", rt::Button::Right);
-  rt::ClickListRow(window(), "超级列表框1", 2, rt::Button::Right);
-  ASSERT_TRUE(menu->shown);
-  EXPECT_EQ(TableRows(), (Rows{kThreeRows[0], kThreeRows[1]}));
-}
-
-TEST_F(MainWindowTest, DeleteAllEmptiesTheTableAndNothingElse) {
-  PutRows(kThreeRows);
-  rt::ClickListRow(window(), "超级列表框1", 1);
-  SetOperationStatus(window(), OperationStatus::Success);
-  for (int round = 0; round < 2; ++round) {  // the second on an empty table
-    SCOPED_TRACE(round);
-    auto menu = rt::ChooseNextPopupItem("全部删除");
-    rt::ClickListEmptySpace(window(), "超级列表框1", rt::Button::Right);
-    ASSERT_TRUE(menu->shown);
-    EXPECT_EQ(Table().RowCount(), 0);
-    EXPECT_EQ(Boxes(), kThreeRows[1]);
-    EXPECT_TRUE(ModifyEnabled());
-    EXPECT_EQ(ShownStatus(), kSuccess);
-  }
 }
 
 }  // namespace

@@ -292,6 +292,10 @@ TEST(WeaponFileWriter, ExactBytes) {
   for (const WriteCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(WriteWeaponFile(c.rows), c.bytes);
+    // The same rows as views of their cells (as the export reads the weapon table).
+    std::vector<std::string_view> cells;
+    for (const WeaponEntry& row : c.rows) cells.insert(cells.end(), row.begin(), row.end());
+    EXPECT_EQ(WriteWeaponFile(WeaponRowViews(std::move(cells))), c.bytes);
   }
   EXPECT_EQ("\xCE\xE4"s + "\xC6\xF7", header.substr(1, 4));  // the header is GBK on disk
 }
@@ -309,7 +313,7 @@ TEST(WeaponFileRoundTrip, WriterThenReaderGivesTheHeaderRowAndTheRows) {
   EXPECT_EQ(ReadWeaponFile(WriteWeaponFile(rows)), expected);
 
   // A second export writes the old header as a row, with a space before its CR LF.
-  const std::string second = WriteWeaponFile(ReadWeaponFile(WriteWeaponFile({})));
+  const std::string second = WriteWeaponFile(ReadWeaponFile(WriteWeaponFile(Rows{})));
   EXPECT_EQ(second,
             ";武器名称 中毒几率 掉血数值 基本时间 扩展时间\r\n"
             ";武器名称 中毒几率 掉血数值 基本时间 扩展时间 \r\n");
