@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "editor/LoadCommand.h"
@@ -41,6 +42,11 @@ struct BadInput {
   bool unreadable;
   bool needsNonRoot{false};
 };
+
+// A case reads as its name in test output.
+void PrintTo(const BadInput& input, std::ostream* out) {
+  *out << input.name;
+}
 
 const BadInput kCases[] = {
     {"vanished",
