@@ -5,7 +5,7 @@
 
 #include "platform/win32/Timer.h"
 #include "platform/win32/Window.h"
-#include "tests/uikit/KitTest.h"
+#include "tests/uikit/KitTestSupport.h"
 #include "uikit/Decode.h"
 #include "uikit/KitState.h"
 #include "uikit/LayeredImageHost.h"

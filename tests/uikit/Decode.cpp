@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/Memory.h"
-#include "tests/uikit/KitTest.h"
+#include "tests/uikit/KitTestSupport.h"
 #include "uikit/FrameDimension.h"
 #include "uikit/KitState.h"
 

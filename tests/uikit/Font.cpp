@@ -1,15 +1,12 @@
-// The font, string format and font family objects: the rules of a font from a GDI font, and who
-// owns which GDI+ object.
+// The font object: the rules of a font from a GDI font, and that the object owns its GDI+ font.
 #include <gtest/gtest.h>
 
 #include <type_traits>
 
 #include "platform/win32/Gdi.h"
 #include "platform/win32/Window.h"
-#include "tests/uikit/KitTest.h"
+#include "tests/uikit/KitTestSupport.h"
 #include "uikit/Font.h"
-#include "uikit/FontFamily.h"
-#include "uikit/StringFormat.h"
 
 namespace {
 
@@ -19,13 +16,8 @@ using namespace kit_test;
 constexpr char kFace[] = "WenQuanYi Micro Hei";
 
 static_assert(!std::is_copy_constructible_v<uikit::Font>);
-static_assert(!std::is_copy_constructible_v<uikit::StringFormat>);
-static_assert(!std::is_copy_constructible_v<uikit::FontFamily>);
 
-class TextResources : public ::testing::Test {
- protected:
-  void SetUp() override { StartKit(); }
-};
+using TextResources = KitStarted;
 
 struct StyleCase {
   win32::LONG weight;
@@ -149,38 +141,6 @@ TEST_F(TextResources, FontSetHandleReleasesTheOldOne) {
     ASSERT_NE(destroyedWithObject, nullptr);
   }
   EXPECT_EQ(gdiplus::GdipDeleteFont(destroyedWithObject), gdiplus::InvalidParameter);
-}
-
-TEST_F(TextResources, FontFamilyFromName) {
-  uikit::FontFamily family;
-  EXPECT_EQ(family.CreateFromName(kFace), gdiplus::Ok);
-  gdiplus::GpFontFamily* held = family.GetHandle();
-  ASSERT_NE(held, nullptr);
-  EXPECT_NE(family.CreateFromName(""), gdiplus::Ok) << "the empty name is refused";
-  EXPECT_EQ(family.GetHandle(), nullptr);
-  EXPECT_EQ(gdiplus::GdipDeleteFontFamily(held), gdiplus::InvalidParameter) << "old one deleted";
-  EXPECT_NE(family.CreateFromName("No Such Face Anywhere"), gdiplus::Ok);
-  EXPECT_EQ(family.GetHandle(), nullptr);
-  family.Release();
-  family.Release();
-}
-
-TEST_F(TextResources, StringFormatOwnsItsFormat) {
-  uikit::StringFormat format;
-  format.Release();
-  format.Create(0x1004, 0);
-  gdiplus::GpStringFormat* first = format.GetHandle();
-  ASSERT_NE(first, nullptr);
-  format.SetAlignments(gdiplus::StringAlignmentNear, gdiplus::StringAlignmentCenter);
-  format.SetAlign(gdiplus::StringAlignmentFar);
-  format.SetLineAlign(gdiplus::StringAlignmentNear);
-  format.Create(0, 0);
-  EXPECT_NE(format.GetHandle(), first);
-  EXPECT_EQ(gdiplus::GdipDeleteStringFormat(first), gdiplus::InvalidParameter);
-  gdiplus::GpStringFormat* second = format.GetHandle();
-  format.SetHandle(nullptr);
-  EXPECT_EQ(format.GetHandle(), nullptr);
-  EXPECT_EQ(gdiplus::GdipDeleteStringFormat(second), gdiplus::InvalidParameter);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "tests/uikit/KitTest.h"
+#include "tests/uikit/KitTestSupport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/uikit/KitTest.h"
+#include "tests/uikit/KitTestSupport.h"
 
 #include <QBuffer>
 #include <QTest>

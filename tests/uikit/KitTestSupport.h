@@ -3,6 +3,8 @@
 // windows (destroyed with their object), PNG bytes drawn with Qt, GDI+ images made from them, and
 // the pixels of the picture last presented on a layered window.
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <cstdint>
@@ -15,6 +17,12 @@ namespace kit_test {
 
 // KitStartup once per test process (and again after a test ran KitExit).
 void StartKit();
+
+// A test that runs with the kit started: one fixture for the tests of one suite in several files.
+class KitStarted : public ::testing::Test {
+ protected:
+  void SetUp() override { StartKit(); }
+};
 
 // A top-level popup window of a plain class, at (x, y) on the screen, of the given outer size.
 class TestWindow {

@@ -9,7 +9,7 @@
 #include "platform/win32/Kernel.h"
 #include "platform/win32/Memory.h"
 #include "platform/win32/Window.h"
-#include "tests/uikit/KitTest.h"
+#include "tests/uikit/KitTestSupport.h"
 
 namespace {
 
