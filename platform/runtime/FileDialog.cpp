@@ -2,14 +2,17 @@
 // window manager stacks it above that window, topmost or not), modal for the whole tool, that
 // takes only an existing file. The filter "label|pattern|..." becomes Qt name filters whose
 // labels show as given; the first entry is preselected. The file name shown first is the form's,
-// a pattern included; after a confirmed choice it is the chosen path, whose folder becomes the
-// current directory. The chosen file is kept by its own name on disk, so a name GBK cannot
-// express still opens. Whatever exists under the chosen name is reported as chosen: whether it
-// can be read (a FIFO, a device, a file deleted meanwhile cannot) is for the reader to say.
+// a pattern included, and a pattern confirmed in the name box lists the files it matches; after
+// a confirmed choice it is the chosen path, whose folder becomes the current directory. The
+// chosen file is kept by its own name on disk, so a name GBK cannot express still opens.
+// Whatever exists under the chosen name is reported as chosen: whether it can be read (a FIFO, a
+// device, a file deleted meanwhile cannot) is for the reader to say.
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QStringList>
 #include <filesystem>
 #include <system_error>
@@ -36,6 +39,34 @@ QStringList NameFilters(const QString& filter) {
   return filters;
 }
 
+bool IsPattern(const QString& name) {
+  return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+// A file dialog in which a confirmed name that is a pattern ("*.txt", "../*.dat") lists the files
+// it matches, in its folder, instead of being taken as a file: the dialog stays open.
+class PatternFileDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = name != nullptr ? name->text().trimmed() : QString();
+    if (!IsPattern(typed)) {
+      QFileDialog::accept();
+      return;
+    }
+    const QFileInfo pattern(directory(), typed);
+    if (typed.contains(QLatin1Char('/'))) setDirectory(pattern.absolutePath());
+    // The list's own model: its name filters decide which files it shows until another file
+    // type is chosen.
+    if (auto* model = findChild<QFileSystemModel*>()) {
+      model->setNameFilters({pattern.fileName()});
+    }
+    name->setText(pattern.fileName());
+  }
+};
+
 class FileDialogControl final : public DataControl<FileDialog> {
  public:
   FileDialogControl(const ControlSpec& spec, win32::HWND owner) : DataControl(spec), owner_(owner) {
@@ -57,7 +88,7 @@ class FileDialogControl final : public DataControl<FileDialog> {
 
   bool Show() override {
     // Looked up now: the owner's peer is the one on screen at this moment (null once it is gone).
-    QFileDialog dialog(win32::internal::PeerOf(owner_), GbkToQString(title_));
+    PatternFileDialog dialog(win32::internal::PeerOf(owner_), GbkToQString(title_));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -69,7 +100,7 @@ class FileDialogControl final : public DataControl<FileDialog> {
       dialog.selectNameFilter(filters.first());
     }
     // The name shown first: the last chosen file in its folder, or the form's name text (a
-    // pattern such as "*.txt" shows as it is and lists only the files it matches).
+    // pattern such as "*.txt" shows as it is).
     const QString shown = QFile::decodeName(path_.Native().c_str());
     const QFileInfo info(shown);
     if (!shown.isEmpty()) {

@@ -113,6 +113,24 @@ TEST_F(DialogTest, CancelledDialogReportsNoFile) {
   EXPECT_EQ(dialog.FileName(), "*.txt");
 }
 
+// A pattern confirmed in the name box is no file: the list shows the files it matches, in the
+// pattern's folder, and the dialog stays open (here it is cancelled after that).
+TEST_F(DialogTest, APatternConfirmedInTheNameBoxListsTheFilesItMatches) {
+  MakeFile("a.txt", "a");
+  MakeFile("b.dat", "b");
+  LoadedWindow window(DialogForm());
+  ASSERT_TRUE(window);
+  FileDialog& dialog = window->Dialog("通用对话框1");
+  dialog.SetFilter("文本文件(*.txt)|*.txt|所有文件(*.*)|*");
+  auto record = AnswerNextFileDialog(folder_ / "*.dat");
+  EXPECT_FALSE(dialog.Show());
+  ASSERT_TRUE(record->shown);
+  EXPECT_FALSE(record->accepted);
+  EXPECT_EQ(record->nameAfterAnswer, "*.dat");
+  EXPECT_EQ(record->listFilters, std::vector<std::string>{"*.dat"});
+  EXPECT_EQ(dialog.FileName(), "*.txt");
+}
+
 // Whatever exists under the chosen name is chosen; the reader refuses it without waiting.
 TEST_F(DialogTest, AFifoIsChosenAndItsReadIsRefused) {
   const fs::path fifo = folder_ / "pipe.txt";

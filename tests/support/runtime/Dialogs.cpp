@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -147,6 +148,14 @@ std::shared_ptr<FileDialogRecord> AnswerNextFileDialog(std::optional<std::filesy
         [open] { return open && open->isVisible(); });
     QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
     record->accepted = !dialog->isVisible();
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+      record->nameAfterAnswer = QStringToGbk(name->text());
+    }
+    if (auto* model = dialog->findChild<QFileSystemModel*>()) {
+      for (const QString& filter : model->nameFilters()) {
+        record->listFilters.push_back(QStringToGbk(filter));
+      }
+    }
     if (!record->accepted) dialog->reject();
   });
   return record;

@@ -124,8 +124,12 @@ struct FileDialogRecord {
   std::string fileTypeLabel;
   std::string acceptText;
   std::string rejectText;
+  // After the answer: the name box's text and the file list's own name filters.
+  std::string nameAfterAnswer;
+  std::vector<std::string> listFilters;
 };
-// Chooses `file` (by its own name on disk), or cancels when there is none.
+// Chooses `file` (by its own name on disk), or cancels when there is none. A dialog that does
+// not take the file (a pattern, a refused name) is cancelled after the answer.
 std::shared_ptr<FileDialogRecord> AnswerNextFileDialog(std::optional<std::filesystem::path> file);
 
 struct MenuRecord {
