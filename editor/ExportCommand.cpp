@@ -13,17 +13,10 @@ namespace editor {
 
 namespace {
 
-// The table's rows, top to bottom, as the writer takes them.
-std::vector<WeaponEntry> TableRows(const runtime::ListView& table) {
-  const int rowCount = table.RowCount();
-  std::vector<WeaponEntry> rows(static_cast<std::size_t>(rowCount));
-  for (int i = 0; i < rowCount; ++i) {
-    WeaponEntry& row = rows[static_cast<std::size_t>(i)];
-    for (std::size_t k = 0; k < kWeaponFieldCount; ++k) {
-      row[k] = table.Cell(i, static_cast<int>(k));
-    }
-  }
-  return rows;
+// The table's rows, top to bottom, as views of its cells (one per weapon field and column):
+// read in one pass, with no cell copied before the writer takes it.
+WeaponRowViews TableRows(const runtime::ListView& table) {
+  return WeaponRowViews(table.AllCells());
 }
 
 }  // namespace

@@ -120,21 +120,35 @@ std::vector<WeaponEntry> ReadWeaponFile(std::string_view fileBytes) {
   return rows;
 }
 
-std::string WriteWeaponFile(std::span<const WeaponEntry> rows) {
+namespace {
+
+// The export file's layout, for rows of any kind of cell text.
+template <typename Rows>
+std::string WriteRows(std::size_t rowCount, Rows&& rowAt) {
   const std::string_view header = WeaponFileHeader();
   std::size_t size = header.size() + kLineEnd.size();
-  for (const WeaponEntry& row : rows) {
-    for (const std::string& cell : row) size += cell.size() + kFieldSeparator.size();
+  for (std::size_t i = 0; i < rowCount; ++i) {
+    for (const auto& cell : rowAt(i)) size += cell.size() + kFieldSeparator.size();
     size += kLineEnd.size();
   }
   std::string out;
   out.reserve(size);
   out.append(header).append(kLineEnd);
-  for (const WeaponEntry& row : rows) {
-    for (const std::string& cell : row) out.append(cell).append(kFieldSeparator);
+  for (std::size_t i = 0; i < rowCount; ++i) {
+    for (const auto& cell : rowAt(i)) out.append(cell).append(kFieldSeparator);
     out.append(kLineEnd);
   }
   return out;
+}
+
+}  // namespace
+
+std::string WriteWeaponFile(std::span<const WeaponEntry> rows) {
+  return WriteRows(rows.size(), [&rows](std::size_t i) -> const WeaponEntry& { return rows[i]; });
+}
+
+std::string WriteWeaponFile(const WeaponRowViews& rows) {
+  return WriteRows(rows.RowCount(), [&rows](std::size_t i) { return rows.Row(i); });
 }
 
 }  // namespace editor

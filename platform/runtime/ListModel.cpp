@@ -1,6 +1,7 @@
 #include "platform/runtime/internal/ListModel.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/runtime/internal/Alignment.h"
 #include "platform/runtime/internal/GbkText.h"
@@ -9,12 +10,19 @@ namespace runtime::internal {
 
 namespace {
 
-void PutLength(std::string& out, std::size_t length) {
+// Writes a length at `out` and returns the place after it.
+char* PutLength(char* out, std::size_t length) {
   while (length >= 0x80) {
-    out.push_back(static_cast<char>(0x80 | (length & 0x7F)));
+    *out++ = static_cast<char>(0x80 | (length & 0x7F));
     length >>= 7;
   }
-  out.push_back(static_cast<char>(length));
+  *out++ = static_cast<char>(length);
+  return out;
+}
+
+void PutLength(std::string& out, std::size_t length) {
+  char bytes[10];
+  out.append(bytes, static_cast<std::size_t>(PutLength(bytes, length) - bytes));
 }
 
 // Reads a length at `at` and moves `at` past it.
@@ -41,8 +49,31 @@ std::size_t LengthSize(std::size_t length) {
 
 std::size_t StoredSize(std::span<const std::string_view> cells) {
   std::size_t size = 0;
-  for (std::string_view cell : cells) size += LengthSize(cell.size()) + cell.size();
+  for (std::string_view cell : cells) {
+    size += cell.size() + (cell.size() < 0x80 ? 1 : LengthSize(cell.size()));
+  }
   return size;
+}
+
+// Copies `count` bytes: short cells (most of a weapon table's) by a few fixed-size moves that
+// may overlap, instead of a library call each.
+char* CopyCell(const char* from, std::size_t count, char* to) {
+  if (count >= 4 && count <= 16) {
+    const std::size_t half = count >= 8 ? 8 : 4;
+    char head[8];
+    char tail[8];
+    std::memcpy(head, from, half);
+    std::memcpy(tail, from + count - half, half);
+    std::memcpy(to, head, half);
+    std::memcpy(to + count - half, tail, half);
+  } else if (count > 0 && count < 4) {
+    to[0] = from[0];
+    to[count / 2] = from[count / 2];
+    to[count - 1] = from[count - 1];
+  } else if (count > 0) {
+    std::memcpy(to, from, count);
+  }
+  return to + count;
 }
 
 // The start of `text` that fits in `limit` bytes without cutting a double-byte character (a byte
@@ -223,15 +254,23 @@ void ListModel::Replace(std::span<const std::string_view> cells) {
   if (width > 0) {
     const std::size_t count = (cells.size() + width - 1) / width;
     // A short last row's missing cells are empty: one length byte each.
-    block.reserve(StoredSize(cells) + (count * width - cells.size()));
-    rows.reserve(count);
+    block.resize(StoredSize(cells) + (count * width - cells.size()));
+    rows.resize(count);
+    // Written through a pointer into a block of the final size: this runs once per cell of a
+    // file that may have millions of lines.
+    char* const first = block.data();
+    char* out = first;
     for (std::size_t i = 0; i < count; ++i) {
-      rows.push_back(block.size());
+      rows[i] = static_cast<std::size_t>(out - first);
       for (std::size_t k = 0; k < width; ++k) {
         const std::size_t at = i * width + k;
         const std::string_view cell = at < cells.size() ? cells[at] : std::string_view();
-        PutLength(block, cell.size());
-        block.append(cell);
+        if (cell.size() < 0x80) {
+          *out++ = static_cast<char>(cell.size());
+        } else {
+          out = PutLength(out, cell.size());
+        }
+        out = CopyCell(cell.data(), cell.size(), out);
       }
     }
   }
@@ -240,6 +279,21 @@ void ListModel::Replace(std::span<const std::string_view> cells) {
   rows_ = std::move(rows);
   unused_ = 0;
   endResetModel();
+}
+
+std::vector<std::string_view> ListModel::AllCells() const {
+  std::vector<std::string_view> cells(rows_.size() * columns_.size());
+  const std::string_view block(block_);
+  std::string_view* out = cells.data();
+  for (const std::size_t start : rows_) {
+    std::size_t at = start;
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      const std::size_t length = TakeLength(block, at);
+      *out++ = block.substr(at, length);
+      at += length;
+    }
+  }
+  return cells;
 }
 
 std::size_t ListModel::MemoryBytes() const {

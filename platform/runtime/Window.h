@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/bytes/ByteBlock.h"
 #include "platform/runtime/Files.h"
@@ -67,6 +68,9 @@ class ListView : public Control {
   // All rows at once, as DeleteAllRows then one AppendRow and SetCell per row would leave them:
   // `cells` holds ColumnCount() texts per row, row after row. No row is selected afterwards.
   virtual void ReplaceRows(std::span<const std::string_view> cells) = 0;
+  // All rows at once, in the layout ReplaceRows takes: views of the exact bytes of every cell,
+  // valid until the table next changes.
+  virtual std::vector<std::string_view> AllCells() const = 0;
 };
 
 enum class DialogKind { OpenFile };

@@ -41,6 +41,8 @@ class ListModel final : public QAbstractTableModel {
   void DeleteAll();
   // `cells` holds Columns() texts per row, row after row; a short last row gets empty cells.
   void Replace(std::span<const std::string_view> cells);
+  // Every cell, row after row, in one pass over the block; valid until the table next changes.
+  std::vector<std::string_view> AllCells() const;
   // Bytes held by the rows (the block and the row table), for the load measurement.
   std::size_t MemoryBytes() const;
 

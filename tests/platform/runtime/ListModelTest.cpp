@@ -93,6 +93,12 @@ TEST_F(ListModelTest, EditsOverALoadedTableKeepEveryCellExact) {
     }
     ExpectSameCells(list, rows);
   }
+  // All cells at once, row after row, as the export reads them.
+  const std::vector<std::string_view> all = list.AllCells();
+  ASSERT_EQ(all.size(), rows.size() * kColumns);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    ASSERT_EQ(all[i], rows[i / kColumns][i % kColumns]) << "cell " << i;
+  }
   // A cell copied from another one of the table.
   ASSERT_GE(rows.size(), 2u);
   list.SetCell(0, 1, list.Cell(1, 0));
