@@ -1,6 +1,8 @@
 // Loads a generated 100,000-line weapon file into the real main window's weapon table through the
 // load steps and exports it again, on Qt's offscreen platform, and prints the median time of each
-// over several runs, the reader alone on the same file, and the memory the loaded table holds.
+// over several runs (wall clock and CPU time) beside the reader alone and the writer alone on the
+// same rows, with the ratios, the memory the loaded table holds, and the load of a 2,000,000-line
+// file through the same window.
 // The clock is clock_gettime: <chrono> does not compile with GBK literals.
 #include <malloc.h>
 #include <stdlib.h>
@@ -89,7 +91,8 @@ void PrintFigure(const char* what, const Figure& f, const char* after = "") {
 }
 
 void PrintRatio(const char* what, const Figure& over, const Figure& under) {
-  std::printf("%-40s %8.2f x   (CPU %8.2f x)\n", what, over.wall / under.wall, over.cpu / under.cpu);
+  std::printf("%-40s %8.2f x   (CPU %8.2f x)\n", what, over.wall / under.wall,
+              over.cpu / under.cpu);
 }
 
 // A line of /proc/self/status such as "VmRSS:", in kilobytes; -1 when it is not there.
@@ -168,10 +171,18 @@ int main() {
     readerRows = bytes ? ReaderRowCount(bytes->text()) : 0;
   });
 
-  // The writer alone: the export file's bytes for the same rows, held as the writer takes them.
-  const std::vector<editor::WeaponEntry> entries = editor::ReadWeaponFile(file);
-  std::size_t writtenBytes = 0;
-  const Figure writer = Measure([&] { writtenBytes = editor::WriteWeaponFile(entries).size(); });
+  // The writer alone: the export file's bytes for the same rows, held as the export gives them
+  // to it (views of the cells); and the atomic file write alone, flush to disk included.
+  const editor::WeaponRowViews views = editor::ParseWeaponText(editor::WeaponFileText(file));
+  std::string written;
+  const Figure writer = Measure([&] { written = editor::WriteWeaponFile(views); });
+  const std::size_t writtenBytes = written.size();
+  const runtime::FilePath writeFile = runtime::FilePath::FromNative(dir / "written.txt");
+  bool fileWritten = true;
+  const Figure fileWrite = Measure([&] {
+    fileWritten = fileWritten &&
+                  runtime::WriteWholeFile(writeFile, bytes::ByteBlock(std::string_view(written)));
+  });
   bool exported = true;
   const Figure exportFigure =
       Measure([&] { exported = exported && editor::WriteExportFile(*window, exportFile); });
@@ -192,7 +203,10 @@ int main() {
   PrintFigure("writer (rows to bytes in memory):", writer, sizes);
   std::snprintf(sizes, sizeof sizes, ", %zu bytes", exportSize);
   PrintFigure("export (table to file on disk):", exportFigure, sizes);
+  PrintFigure("file write alone (flushed to disk):", fileWrite);
   PrintRatio("export / writer (goal <= 2):", exportFigure, writer);
+  const Figure writerAndFile{writer.wall + fileWrite.wall, writer.cpu + fileWrite.cpu};
+  PrintRatio("export / (writer + file write):", exportFigure, writerAndFile);
   std::printf(
       "resident memory added by the loaded table: %ld kB (%.2f x the file), heap trimmed "
       "%ld kB (%.2f x; goal <= 3)\n",
@@ -216,7 +230,7 @@ int main() {
   PrintFigure("load of 2,000,000 lines (median of 3):", largeLoad, largeText);
 
   std::filesystem::remove_all(dir);
-  const bool ok = exported && largeLoaded && rowCount == static_cast<int>(kLines) &&
+  const bool ok = exported && fileWritten && largeLoaded && rowCount == static_cast<int>(kLines) &&
                   largeRows == static_cast<int>(kLargeLines) && exportSize > file.size();
   return ok ? 0 : 1;
 }
