@@ -22,9 +22,9 @@
 
 namespace {
 
-double NowMs() {
+double NowMs(clockid_t clock = CLOCK_MONOTONIC) {
   timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
+  clock_gettime(clock, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -66,12 +66,15 @@ class TimedApplication : public QApplication {
     if (event->type() == QEvent::Timer) {
       const long before = ResidentKb();
       const double start = NowMs();
+      const double cpuStart = NowMs(CLOCK_THREAD_CPUTIME_ID);
       const bool result = QApplication::notify(receiver, event);
+      const double cpu = NowMs(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
       const double took = NowMs() - start;
       const long after = ResidentKb();
       if (took > 0.5) {
         if (ticks.empty()) firstTickMs = SinceProcessStartMs() - took;
         ticks.push_back(took);
+        tickCpu.push_back(cpu);
       }
       if (before - after > biggestDrop) {
         biggestDrop = before - after;
@@ -95,6 +98,7 @@ class TimedApplication : public QApplication {
   }
 
   std::vector<double> ticks;
+  std::vector<double> tickCpu;  // the same ticks by the thread's CPU time
   double mainShownMs{-1};
   double firstTickMs{-1};
   long biggestDrop{0};
@@ -113,12 +117,16 @@ int main(int argc, char** argv) {
   std::sort(ticks.begin(), ticks.end());
   const double median = ticks.empty() ? 0 : ticks[ticks.size() / 2];
   const double worst = ticks.empty() ? 0 : ticks.back();
-  std::printf("main window shown      %8.1f ms after process start (goal <= 1860 ms)\n",
+  std::vector<double> cpu = application.tickCpu;
+  std::sort(cpu.begin(), cpu.end());
+  std::printf("main window shown      %8.1f ms after process start (goal <= 1850 ms)\n",
               application.mainShownMs);
   std::printf("first frame tick       %8.1f ms after process start (10 ms after the splash)\n",
               application.firstTickMs);
-  std::printf("timer ticks over 0.5 ms: %zu, median %.2f ms, max %.2f ms (goal: none over 15 ms)\n",
+  std::printf("timer ticks over 0.5 ms: %zu, median %.2f ms, max %.2f ms (goal: none over 10 ms)\n",
               ticks.size(), median, worst);
+  std::printf("the same ticks by CPU time: median %.2f ms, max %.2f ms\n",
+              cpu.empty() ? 0 : cpu[cpu.size() / 2], cpu.empty() ? 0 : cpu.back());
   std::printf("resident memory around the trim: %ld kB before, %ld kB after (-%ld kB)\n",
               application.rssBeforeTrim, application.rssAfterTrim, application.biggestDrop);
   std::printf("exit code %d\n", code);
