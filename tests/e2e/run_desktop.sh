@@ -148,6 +148,9 @@ wait "$tool_pid" || fail "the tool ended with exit code $?"
   >"$out/tool-plain.log" 2>&1 &
 tool_pid=$!
 e2e_within 6 main_shown || fail "in a Wayland session's environment the main window never came up"
+# Qt was asked for xcb and never looked for its Wayland platform (where that platform is installed,
+# Qt would have taken it, and the tool could neither place its windows nor keep one on top).
+if grep -i wayland "$out/tool-plain.log"; then fail "Qt looked for its Wayland platform"; fi
 sleep 0.6
 # The weapon name box has the focus and its caret blinks: a few shots catch it in the same phase.
 same_as_with_options() {
