@@ -2,8 +2,8 @@
 // system's UTF-8 through the Win32 stand-in's code pages; a backslash of an ANSI path is a folder
 // separator. A write goes to a temporary file beside the target that is flushed and renamed over
 // it, so a failed or killed write leaves the old file as it was (the next write to the same target
-// removes what a killed one left); a target whose write bits are all off is read-only (as the
-// export file can be on the server's machine) and is not replaced.
+// removes what a killed one left); a target whose write bits are all off is read-only (as a
+// file shared from another machine may be) and is not replaced.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 #pragma once
-// The rules of the integer input boxes (poison chance, HP drain, base time, extended time), as
-// pure functions: which typed characters a box takes, and how its text is rewritten when it loses
+// The rules of the integer input boxes (edit boxes that take only a whole number), as pure
+// functions: which typed characters a box takes, and how its text is rewritten when it loses
 // the input focus. Neither can fail: any character code and any bytes have an answer.
 
 #include <cstdint>

@@ -55,7 +55,7 @@ std::size_t StoredSize(std::span<const std::string_view> cells) {
   return size;
 }
 
-// Copies `count` bytes: short cells (most of a weapon table's) by a few fixed-size moves that
+// Copies `count` bytes: short cells (most of a typical list's) by a few fixed-size moves that
 // may overlap, instead of a library call each.
 char* CopyCell(const char* from, std::size_t count, char* to) {
   if (count >= 4 && count <= 16) {

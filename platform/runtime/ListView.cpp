@@ -1,4 +1,4 @@
-// The list view (the weapon table): a report view over ListModel with a single-line border,
+// The list view: a report view over ListModel with a single-line border,
 // full-row single selection, light grey grid lines, uniform row heights, headers that keep their
 // order and take no clicks but can be resized, no sorting, no in-place editing, and the selection
 // drawn only while the list has the focus. A left click anywhere in the list runs ListLeftClick

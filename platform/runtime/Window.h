@@ -50,7 +50,7 @@ class Control {
   Control() = default;
 };
 
-// The weapon table's list view: rows of cells, each cell exactly the bytes written into it.
+// A report-style list view: rows of cells, each cell exactly the bytes written into it.
 class ListView : public Control {
  public:
   virtual int RowCount() const = 0;

@@ -36,8 +36,9 @@ BOOL SetProcessWorkingSetSize(HANDLE process, SIZE_T minimum, SIZE_T maximum) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  // Linux has no working-set limits to set; what the call achieves on Windows for the splash
-  // (pages handed back) is done by giving the heap's free memory back to the system.
+  // Linux has no working-set limits to set; what the call achieves on Windows for a process
+  // trimming itself (pages handed back) is done by giving the heap's free memory back to the
+  // system.
   (void)minimum;
   (void)maximum;
   malloc_trim(0);
