@@ -24,13 +24,13 @@ FormSpec ColoursForm() {
   form.border = Border::None;
   // clang-format off
   form.controls = {
-    {.name = "编辑框2", .kind = ControlKind::EditBox, .left = 200, .top = 110, .width = 90, .height = 24, .textColor = kGreen, .backColor = kBlack},
-    {.name = "分组框1", .kind = ControlKind::GroupBox, .left = 0, .top = 0, .width = 300, .height = 100, .text = "分组", .textColor = kRed, .backColor = kBlack, .align = Align::Left},
-    {.name = "标签1", .kind = ControlKind::Label, .parent = "分组框1", .left = 10, .top = 20, .width = 60, .height = 24, .text = "名称：", .textColor = kGreen, .align = Align::Left},
-    {.name = "按钮1", .kind = ControlKind::PushButton, .parent = "分组框1", .left = 10, .top = 60, .width = 60, .height = 24, .text = "确定"},
-    {.name = "按钮2", .kind = ControlKind::PushButton, .parent = "分组框1", .left = 80, .top = 60, .width = 60, .height = 24, .text = "确定", .disabled = true},
-    {.name = "选择框1", .kind = ControlKind::CheckBox, .left = 10, .top = 110, .width = 60, .height = 24, .text = "选项", .textColor = Rgb{255, 128, 0}, .backColor = kBlack, .align = Align::Left, .checked = true},
-    {.name = "编辑框1", .kind = ControlKind::EditBox, .left = 10, .top = 140, .width = 200, .height = 40, .text = "说明说明", .textColor = kGrey, .backColor = kBlack, .align = Align::Left, .multiline = true, .border = false, .disabled = true},
+    {.name = "box2", .kind = ControlKind::EditBox, .left = 200, .top = 110, .width = 90, .height = 24, .textColor = kGreen, .backColor = kBlack},
+    {.name = "group1", .kind = ControlKind::GroupBox, .left = 0, .top = 0, .width = 300, .height = 100, .text = "分组", .textColor = kRed, .backColor = kBlack, .align = Align::Left},
+    {.name = "label1", .kind = ControlKind::Label, .parent = "group1", .left = 10, .top = 20, .width = 60, .height = 24, .text = "名称：", .textColor = kGreen, .align = Align::Left},
+    {.name = "button1", .kind = ControlKind::PushButton, .parent = "group1", .left = 10, .top = 60, .width = 60, .height = 24, .text = "确定"},
+    {.name = "button2", .kind = ControlKind::PushButton, .parent = "group1", .left = 80, .top = 60, .width = 60, .height = 24, .text = "确定", .disabled = true},
+    {.name = "check1", .kind = ControlKind::CheckBox, .left = 10, .top = 110, .width = 60, .height = 24, .text = "选项", .textColor = Rgb{255, 128, 0}, .backColor = kBlack, .align = Align::Left, .checked = true},
+    {.name = "box1", .kind = ControlKind::EditBox, .left = 10, .top = 140, .width = 200, .height = 40, .text = "说明说明", .textColor = kGrey, .backColor = kBlack, .align = Align::Left, .multiline = true, .border = false, .disabled = true},
   };
   // clang-format on
   form.bindings = {{Event::Created, "", [](Window&) { EnableTheming(3); }}};
@@ -53,13 +53,13 @@ TEST_F(ColoursTest, AGroupBoxsColoursReachNoControlInsideIt) {
   ASSERT_EQ(shot.Width(), 300);
   // The group box's own caption is red; the button below it has dark ink and no red at all.
   EXPECT_GT(shot.Count({0, 0, 60, 16}, Reddish), 0);
-  const Place button = PlaceInClientArea(*window, "按钮1");
+  const Place button = PlaceInClientArea(*window, "button1");
   EXPECT_EQ(shot.Count(button, Reddish), 0);
   EXPECT_GT(shot.Count(button, Dark), 0);
   // The button's face is the standard light one, not the group box's black.
   EXPECT_TRUE(Light(shot.At(button.left + button.width / 2, button.top + 3)));
   // A label with a colour of its own shows that colour, over the group box's black.
-  const Place label = PlaceInClientArea(*window, "标签1");
+  const Place label = PlaceInClientArea(*window, "label1");
   EXPECT_GT(shot.Count(label, [](Rgb c) { return c == kGreen; }), 0);
   EXPECT_EQ(shot.Count(label, Reddish), 0);
   EXPECT_EQ(shot.At(label.left + label.width - 1, label.top), kBlack);
@@ -68,19 +68,19 @@ TEST_F(ColoursTest, AGroupBoxsColoursReachNoControlInsideIt) {
 TEST_F(ColoursTest, ADisabledButtonShowsAGreyedCaptionUntilEnabled) {
   LoadedWindow window(ColoursForm());
   ASSERT_TRUE(window);
-  const Place enabled = PlaceInClientArea(*window, "按钮1");
-  const Place disabled = PlaceInClientArea(*window, "按钮2");
+  const Place enabled = PlaceInClientArea(*window, "button1");
+  const Place disabled = PlaceInClientArea(*window, "button2");
   const SnapshotPixels before = Shot(*window);
   EXPECT_FALSE(before.SameAs(disabled, before, enabled));
   EXPECT_EQ(before.Count(disabled, Dark), 0);  // greyed: no dark ink left
   EXPECT_EQ(before.Count(disabled, Reddish), 0);
 
-  window->Get("按钮2").SetDisabled(false);
+  window->Get("button2").SetDisabled(false);
   const SnapshotPixels after = Shot(*window);
   // At once the same look as the button that was enabled all along (same caption, same size).
   EXPECT_TRUE(after.SameAs(disabled, after, enabled));
 
-  window->Get("按钮2").SetDisabled(true);
+  window->Get("button2").SetDisabled(true);
   EXPECT_TRUE(Shot(*window).SameAs(disabled, before, disabled));
 }
 
@@ -88,7 +88,7 @@ TEST_F(ColoursTest, ACheckBoxFillsItsOwnBackground) {
   LoadedWindow window(ColoursForm());
   ASSERT_TRUE(window);
   const SnapshotPixels shot = Shot(*window);
-  const Place box = PlaceInClientArea(*window, "选择框1");
+  const Place box = PlaceInClientArea(*window, "check1");
   for (auto [x, y] : {std::pair{0, 0}, std::pair{box.width - 1, 0}, std::pair{0, box.height - 1},
                       std::pair{box.width - 1, box.height - 1}}) {
     EXPECT_EQ(shot.At(box.left + x, box.top + y), kBlack) << x << ", " << y;
@@ -103,7 +103,7 @@ TEST_F(ColoursTest, ADisabledBoxKeepsItsOwnTextColour) {
   LoadedWindow window(ColoursForm());
   ASSERT_TRUE(window);
   const SnapshotPixels shot = Shot(*window);
-  const Place box = PlaceInClientArea(*window, "编辑框1");
+  const Place box = PlaceInClientArea(*window, "box1");
   // Its text is grey ink on black (smoothed at the edges): never brighter than the grey, and not
   // the style's disabled colour.
   EXPECT_GT(shot.Count(box, [](Rgb c) { return c.r > 64 && c.r == c.g && c.g == c.b; }), 0);

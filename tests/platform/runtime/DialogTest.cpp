@@ -38,7 +38,7 @@ class DialogTest : public RuntimeTest {
   FormSpec DialogForm() {
     FormSpec form = SmallForm();
     ControlSpec dialog;
-    dialog.name = "通用对话框1";
+    dialog.name = "dialog1";
     dialog.kind = ControlKind::FileDialog;
     dialog.text = "*.txt";
     form.controls = {dialog};
@@ -68,10 +68,10 @@ TEST_F(DialogTest, MessageBoxShowsTitleTextIconAndOneOkButton) {
 }
 
 TEST_F(DialogTest, ConfirmedFileIsReportedKeptAndShownNextTime) {
-  const fs::path file = MakeFile(u8"武器表.txt", "木剑 50 100 3 5\r\n");
+  const fs::path file = MakeFile(u8"数据表.txt", "文本 50 100 3 5\r\n");
   LoadedWindow window(DialogForm());
   ASSERT_TRUE(window);
-  FileDialog& dialog = window->Dialog("通用对话框1");
+  FileDialog& dialog = window->Dialog("dialog1");
   dialog.SetDialogKind(DialogKind::OpenFile);
   dialog.SetTitle("请选择要打开的文件");
   dialog.SetFilter("文本文件(*.txt)|*.txt|所有文件(*.*)|*");
@@ -96,7 +96,7 @@ TEST_F(DialogTest, ConfirmedFileIsReportedKeptAndShownNextTime) {
 
   auto again = AnswerNextFileDialog(std::nullopt);
   EXPECT_FALSE(dialog.Show());
-  EXPECT_EQ(again->shownFileName, "武器表.txt");
+  EXPECT_EQ(again->shownFileName, "数据表.txt");
   EXPECT_EQ(fs::canonical(again->directory), fs::canonical(folder_));
   // A cancelled dialog keeps the last choice.
   EXPECT_EQ(fs::canonical(dialog.ChosenPath().Native()), fs::canonical(file));
@@ -105,7 +105,7 @@ TEST_F(DialogTest, ConfirmedFileIsReportedKeptAndShownNextTime) {
 TEST_F(DialogTest, CancelledDialogReportsNoFile) {
   LoadedWindow window(DialogForm());
   ASSERT_TRUE(window);
-  FileDialog& dialog = window->Dialog("通用对话框1");
+  FileDialog& dialog = window->Dialog("dialog1");
   auto record = AnswerNextFileDialog(std::nullopt);
   EXPECT_FALSE(dialog.Show());
   EXPECT_TRUE(record->shown);
@@ -120,7 +120,7 @@ TEST_F(DialogTest, APatternConfirmedInTheNameBoxListsTheFilesItMatches) {
   MakeFile("b.dat", "b");
   LoadedWindow window(DialogForm());
   ASSERT_TRUE(window);
-  FileDialog& dialog = window->Dialog("通用对话框1");
+  FileDialog& dialog = window->Dialog("dialog1");
   dialog.SetFilter("文本文件(*.txt)|*.txt|所有文件(*.*)|*");
   auto record = AnswerNextFileDialog(folder_ / "*.dat");
   EXPECT_FALSE(dialog.Show());
@@ -137,7 +137,7 @@ TEST_F(DialogTest, AFifoIsChosenAndItsReadIsRefused) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   LoadedWindow window(DialogForm());
   ASSERT_TRUE(window);
-  FileDialog& dialog = window->Dialog("通用对话框1");
+  FileDialog& dialog = window->Dialog("dialog1");
   auto record = AnswerNextFileDialog(fifo);
   ASSERT_TRUE(dialog.Show());
   EXPECT_TRUE(record->accepted);
@@ -173,7 +173,7 @@ TEST_F(DialogTest, PlatformTextsSpeakTheUsersLanguage) {
 
     LoadedWindow window(DialogForm());
     ASSERT_TRUE(window);
-    FileDialog& dialog = window->Dialog("通用对话框1");
+    FileDialog& dialog = window->Dialog("dialog1");
     dialog.SetTitle("请选择要打开的文件");
     auto record = AnswerNextFileDialog(std::nullopt);
     EXPECT_FALSE(dialog.Show());
@@ -194,7 +194,7 @@ TEST_F(DialogTest, AFileNamedOutsideGbkStillOpensByItsOwnName) {
   const fs::path file = MakeFile(u8"무기.txt", "abc");
   LoadedWindow window(DialogForm());
   ASSERT_TRUE(window);
-  FileDialog& dialog = window->Dialog("通用对话框1");
+  FileDialog& dialog = window->Dialog("dialog1");
   auto record = AnswerNextFileDialog(file);
   ASSERT_TRUE(dialog.Show());
   const std::optional<bytes::ByteBlock> content = ReadWholeFile(dialog.ChosenPath());

@@ -22,8 +22,8 @@ FormSpec BoxesForm() {
     spec.textColor = Rgb{0, 255, 0};
     return spec;
   };
-  form.controls = {box("编辑框1", InputKind::Normal, 10), box("编辑框2", InputKind::Integer, 40),
-                   box("编辑框6", InputKind::ReadOnly, 70)};
+  form.controls = {box("box1", InputKind::Normal, 10), box("box2", InputKind::Integer, 40),
+                   box("box6", InputKind::ReadOnly, 70)};
   form.controls.back().text = "操作状态：";
   return form;
 }
@@ -57,23 +57,23 @@ TEST_F(EditBoxTest, IntegerBoxFiltersTypingAndRewritesOnFocusOut) {
     LoadedWindow window(BoxesForm());
     ASSERT_TRUE(window);
     if (c.pasted) {
-      PasteInto(*window, "编辑框2", c.input);
+      PasteInto(*window, "box2", c.input);
     } else {
-      TypeInto(*window, "编辑框2", c.input);
+      TypeInto(*window, "box2", c.input);
     }
-    EXPECT_EQ(window->Get("编辑框2").GetText(), c.beforeFocusOut);
-    MoveFocusAway(*window, "编辑框2");
-    EXPECT_EQ(window->Get("编辑框2").GetText(), c.afterFocusOut);
-    EXPECT_EQ(ShownText(*window, "编辑框2"), c.afterFocusOut);
+    EXPECT_EQ(window->Get("box2").GetText(), c.beforeFocusOut);
+    MoveFocusAway(*window, "box2");
+    EXPECT_EQ(window->Get("box2").GetText(), c.afterFocusOut);
+    EXPECT_EQ(ShownText(*window, "box2"), c.afterFocusOut);
   }
 }
 
 TEST_F(EditBoxTest, BackspaceStillWorksInAnIntegerBox) {
   LoadedWindow window(BoxesForm());
   ASSERT_TRUE(window);
-  TypeInto(*window, "编辑框2", "123");
-  PressKey(*window, "编辑框2", Key::Backspace);
-  EXPECT_EQ(window->Get("编辑框2").GetText(), "12");
+  TypeInto(*window, "box2", "123");
+  PressKey(*window, "box2", Key::Backspace);
+  EXPECT_EQ(window->Get("box2").GetText(), "12");
 }
 
 // Keys as an X server reports them: Delete carries the text 0x7F, Ctrl+letter a control code,
@@ -120,23 +120,23 @@ TEST_F(EditBoxTest, IntegerBoxTakesEveryEditingKeyAndNoRefusedCharacter) {
     SCOPED_TRACE(c.what);
     LoadedWindow window(BoxesForm());
     ASSERT_TRUE(window);
-    TypeInto(*window, "编辑框2", c.typed);
+    TypeInto(*window, "box2", c.typed);
     for (const KeyStroke& stroke : c.strokes) {
-      PressKeys(*window, "编辑框2", stroke.keys, stroke.text);
+      PressKeys(*window, "box2", stroke.keys, stroke.text);
     }
-    EXPECT_EQ(window->Get("编辑框2").GetText(), c.shown);
-    EXPECT_EQ(ShownText(*window, "编辑框2"), c.shown);
+    EXPECT_EQ(window->Get("box2").GetText(), c.shown);
+    EXPECT_EQ(ShownText(*window, "box2"), c.shown);
   }
 }
 
 TEST_F(EditBoxTest, NormalBoxKeepsQtsOwnKeys) {
   LoadedWindow window(BoxesForm());
   ASSERT_TRUE(window);
-  TypeInto(*window, "编辑框1", "ab");
-  PressKeys(*window, "编辑框1", "Home", "");
-  PressKeys(*window, "编辑框1", "Del", "\x7f");
-  PressKeys(*window, "编辑框1", "Ctrl+Alt+Q", "@");  // AltGr+Q on a German keyboard
-  EXPECT_EQ(window->Get("编辑框1").GetText(), "@b");
+  TypeInto(*window, "box1", "ab");
+  PressKeys(*window, "box1", "Home", "");
+  PressKeys(*window, "box1", "Del", "\x7f");
+  PressKeys(*window, "box1", "Ctrl+Alt+Q", "@");  // AltGr+Q on a German keyboard
+  EXPECT_EQ(window->Get("box1").GetText(), "@b");
 }
 
 TEST_F(EditBoxTest, TextSetByTheSystemIsNeitherFilteredNorRewritten) {
@@ -144,52 +144,52 @@ TEST_F(EditBoxTest, TextSetByTheSystemIsNeitherFilteredNorRewritten) {
   ASSERT_TRUE(window);
   for (const char* text : {"12x", "abc", "0", "007", "\xff\xfe"}) {
     SCOPED_TRACE(text);
-    window->Get("编辑框2").SetText(text);
-    EXPECT_EQ(window->Get("编辑框2").GetText(), text);
+    window->Get("box2").SetText(text);
+    EXPECT_EQ(window->Get("box2").GetText(), text);
   }
 }
 
 TEST_F(EditBoxTest, NormalBoxTakesEveryCharacterAndKeepsItsText) {
   LoadedWindow window(BoxesForm());
   ASSERT_TRUE(window);
-  TypeInto(*window, "编辑框1", "x 007");
-  MoveFocusAway(*window, "编辑框1");
-  EXPECT_EQ(window->Get("编辑框1").GetText(), "x 007");
+  TypeInto(*window, "box1", "x 007");
+  MoveFocusAway(*window, "box1");
+  EXPECT_EQ(window->Get("box1").GetText(), "x 007");
 }
 
 TEST_F(EditBoxTest, ReadOnlyBoxIgnoresTypingAndPasting) {
   LoadedWindow window(BoxesForm());
   ASSERT_TRUE(window);
-  TypeInto(*window, "编辑框6", "abc");
-  PasteInto(*window, "编辑框6", "def");
-  PressKey(*window, "编辑框6", Key::Backspace);
-  EXPECT_EQ(window->Get("编辑框6").GetText(), "操作状态：");
-  EXPECT_EQ(ShownText(*window, "编辑框6"), "操作状态：");
+  TypeInto(*window, "box6", "abc");
+  PasteInto(*window, "box6", "def");
+  PressKey(*window, "box6", Key::Backspace);
+  EXPECT_EQ(window->Get("box6").GetText(), "操作状态：");
+  EXPECT_EQ(ShownText(*window, "box6"), "操作状态：");
 }
 
 TEST_F(EditBoxTest, AfterAnEditTheBoxGivesItsOwnText) {
   LoadedWindow window(BoxesForm());
   ASSERT_TRUE(window);
-  Control& box = window->Get("编辑框1");
-  box.SetText("木\xff");
-  EXPECT_EQ(box.GetText(), "木\xff");
-  TypeInto(*window, "编辑框1", "剑");
-  EXPECT_NE(box.GetText(), "木\xff");
-  EXPECT_EQ(box.GetText(), ShownText(*window, "编辑框1"));
-  box.SetText("青铜剑");
-  TypeInto(*window, "编辑框1", "1");
-  EXPECT_EQ(box.GetText(), "青铜剑1");
+  Control& box = window->Get("box1");
+  box.SetText("文\xff");
+  EXPECT_EQ(box.GetText(), "文\xff");
+  TypeInto(*window, "box1", "字");
+  EXPECT_NE(box.GetText(), "文\xff");
+  EXPECT_EQ(box.GetText(), ShownText(*window, "box1"));
+  box.SetText("表格行");
+  TypeInto(*window, "box1", "1");
+  EXPECT_EQ(box.GetText(), "表格行1");
 }
 
 TEST_F(EditBoxTest, EnterKeepsTheFocusInTheBox) {
   LoadedWindow window(BoxesForm());
   ASSERT_TRUE(window);
   if (!ActivateWindow(*window)) GTEST_SKIP() << "the platform gives no window the focus";
-  TypeInto(*window, "编辑框1", "a");
-  ASSERT_TRUE(WidgetHasFocus(*window, "编辑框1"));
-  PressKey(*window, "编辑框1", Key::Return);
-  EXPECT_TRUE(WidgetHasFocus(*window, "编辑框1"));
-  EXPECT_EQ(window->Get("编辑框1").GetText(), "a");
+  TypeInto(*window, "box1", "a");
+  ASSERT_TRUE(WidgetHasFocus(*window, "box1"));
+  PressKey(*window, "box1", Key::Return);
+  EXPECT_TRUE(WidgetHasFocus(*window, "box1"));
+  EXPECT_EQ(window->Get("box1").GetText(), "a");
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ FormSpec EventsForm(Log& log) {
   FormSpec form = SmallForm(389, 300);
   // clang-format off
   form.controls = {
-    {.name = "编辑框2", .kind = ControlKind::EditBox, .left = 10, .top = 10, .width = 90, .height = 24, .input = InputKind::Integer},
-    {.name = "添加武器按钮", .kind = ControlKind::PushButton, .left = 110, .top = 10, .width = 60, .height = 24, .text = "添加武器"},
-    {.name = "选择框1", .kind = ControlKind::CheckBox, .left = 180, .top = 10, .width = 60, .height = 24, .text = "置顶", .checked = true},
-    {.name = "超级列表框1", .kind = ControlKind::ListView, .left = 0, .top = 50, .width = 384, .height = 150, .columns = {{"武器名称", 100, Align::Left}}},
+    {.name = "box2", .kind = ControlKind::EditBox, .left = 10, .top = 10, .width = 90, .height = 24, .input = InputKind::Integer},
+    {.name = "add", .kind = ControlKind::PushButton, .left = 110, .top = 10, .width = 60, .height = 24, .text = "添加项目"},
+    {.name = "check1", .kind = ControlKind::CheckBox, .left = 180, .top = 10, .width = 60, .height = 24, .text = "置顶", .checked = true},
+    {.name = "list", .kind = ControlKind::ListView, .left = 0, .top = 50, .width = 384, .height = 150, .columns = {{"项目名称", 100, Align::Left}}},
   };
   // clang-format on
   form.menus = {{"菜单", {"导入数据", "删除选中", "全部删除"}}};
@@ -29,15 +29,13 @@ FormSpec EventsForm(Log& log) {
     return [&log, what](Window&) { log.events.push_back(what); };
   };
   form.bindings = {
-      {Event::Clicked, "添加武器按钮",
+      {Event::Clicked, "add",
+       [&log](Window& window) { log.events.push_back("clicked " + window.Get("box2").GetText()); }},
+      {Event::Clicked, "check1",
        [&log](Window& window) {
-         log.events.push_back("clicked " + window.Get("编辑框2").GetText());
+         log.events.push_back(window.Get("check1").Checked() ? "checked" : "unchecked");
        }},
-      {Event::Clicked, "选择框1",
-       [&log](Window& window) {
-         log.events.push_back(window.Get("选择框1").Checked() ? "checked" : "unchecked");
-       }},
-      {Event::ListRightClick, "超级列表框1",
+      {Event::ListRightClick, "list",
        [&log](Window& window) {
          log.events.push_back("menu");
          window.ShowPopupMenu("菜单");
@@ -57,8 +55,8 @@ TEST_F(EventsTest, ButtonClickRunsItsBindingOnce) {
   Log log;
   LoadedWindow window(EventsForm(log));
   ASSERT_TRUE(window);
-  Click(*window, "添加武器按钮");
-  Click(*window, "添加武器按钮");
+  Click(*window, "add");
+  Click(*window, "add");
   EXPECT_EQ(log.events, (std::vector<std::string>{"clicked ", "clicked "}));
 }
 
@@ -66,9 +64,9 @@ TEST_F(EventsTest, CheckBoxHasItsNewStateWhenTheBindingRuns) {
   Log log;
   LoadedWindow window(EventsForm(log));
   ASSERT_TRUE(window);
-  Click(*window, "选择框1");
-  Click(*window, "选择框1");
-  window->Get("选择框1").SetChecked(false);  // no binding for a state set by the system
+  Click(*window, "check1");
+  Click(*window, "check1");
+  window->Get("check1").SetChecked(false);  // no binding for a state set by the system
   EXPECT_EQ(log.events, (std::vector<std::string>{"unchecked", "checked"}));
 }
 
@@ -77,11 +75,11 @@ TEST_F(EventsTest, AButtonClickFindsTheIntegerBoxAlreadyRewritten) {
   LoadedWindow window(EventsForm(log));
   ASSERT_TRUE(window);
   if (!ActivateWindow(*window)) GTEST_SKIP() << "the platform gives no window the focus";
-  TypeInto(*window, "编辑框2", "007");
-  Click(*window, "添加武器按钮");
-  window->Get("编辑框2").SetText("");
-  TypeInto(*window, "编辑框2", "0");
-  Click(*window, "添加武器按钮");
+  TypeInto(*window, "box2", "007");
+  Click(*window, "add");
+  window->Get("box2").SetText("");
+  TypeInto(*window, "box2", "0");
+  Click(*window, "add");
   EXPECT_EQ(log.events, (std::vector<std::string>{"clicked 7", "clicked "}));
 }
 
@@ -97,7 +95,7 @@ TEST_F(EventsTest, PopupMenuItemChosenRunsItsBinding) {
     LoadedWindow window(EventsForm(log));
     ASSERT_TRUE(window);
     auto menu = ChooseNextPopupItem(c.item, c.button);
-    ClickListEmptySpace(*window, "超级列表框1", Button::Right);
+    ClickListEmptySpace(*window, "list", Button::Right);
     ASSERT_TRUE(WaitUntil([&] { return log.events.size() >= 3; }, 3000));
     EXPECT_TRUE(menu->shown);
     EXPECT_EQ(menu->items, (std::vector<std::string>{"导入数据", "删除选中", "全部删除"}));
@@ -114,7 +112,7 @@ TEST_F(EventsTest, PopupMenuClosedWithoutAChoiceRunsNothing) {
   LoadedWindow window(EventsForm(log));
   ASSERT_TRUE(window);
   auto menu = ChooseNextPopupItem("");
-  ClickListEmptySpace(*window, "超级列表框1", Button::Right);
+  ClickListEmptySpace(*window, "list", Button::Right);
   ASSERT_TRUE(WaitUntil([&] { return log.events.size() >= 2; }, 3000));
   ProcessEvents(20);
   EXPECT_TRUE(menu->shown);

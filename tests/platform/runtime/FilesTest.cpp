@@ -53,14 +53,14 @@ class FilesTest : public RuntimeTest {
 };
 
 TEST_F(FilesTest, ReadGivesTheWholeFileOrNothing) {
-  Make("a.txt", std::string("木剑 50\r\n\0\xff", 11));
+  Make("a.txt", std::string("文本 50\r\n\0\xff", 11));
   Make("empty.txt", "");
   Make("ro.txt", "只读");
   fs::permissions(folder_ / "ro.txt", fs::perms::owner_read | fs::perms::group_read);
 
   const auto whole = ReadWholeFile(Path("a.txt"));
   ASSERT_TRUE(whole.has_value());
-  EXPECT_EQ(whole->text(), std::string_view("木剑 50\r\n\0\xff", 11));
+  EXPECT_EQ(whole->text(), std::string_view("文本 50\r\n\0\xff", 11));
   const auto readOnly = ReadWholeFile(Path("ro.txt"));
   ASSERT_TRUE(readOnly.has_value());
   EXPECT_EQ(readOnly->text(), "只读");
@@ -109,7 +109,7 @@ TEST_F(FilesTest, ReadRefusesWhatIsNoRegularFileWithoutWaiting) {
 }
 
 TEST_F(FilesTest, WriteCreatesOrReplacesTheWholeFile) {
-  const FilePath target = Path(u8"新PoisonWeapon.txt");
+  const FilePath target = Path(u8"新SampleFile.txt");
   ASSERT_TRUE(WriteWholeFile(target, View("第一次\r\n")));
   EXPECT_EQ(Slurp(target.Native()), "第一次\r\n");
   ASSERT_TRUE(WriteWholeFile(target, View("二")));
@@ -175,15 +175,15 @@ TEST_F(FilesTest, WriteIntoAWriteProtectedFolderFailsAndLeavesTheOldFile) {
 }
 
 TEST_F(FilesTest, AnsiPathsAreGbkTextsOfUtf8Names) {
-  const FilePath path = FilePath::FromAnsi("新PoisonWeapon.txt");
-  EXPECT_EQ(path.Native(), fs::path(u8"新PoisonWeapon.txt"));
-  EXPECT_EQ(path.Ansi(), "新PoisonWeapon.txt");
+  const FilePath path = FilePath::FromAnsi("新SampleFile.txt");
+  EXPECT_EQ(path.Native(), fs::path(u8"新SampleFile.txt"));
+  EXPECT_EQ(path.Ansi(), "新SampleFile.txt");
   // A backslash separates folders.
-  EXPECT_EQ(FilePath::FromAnsi("目录\\武器.txt").Native(), fs::path(u8"目录/武器.txt"));
-  const FilePath joined = FilePath::FromNative(folder_).Join("新PoisonWeapon.txt");
-  EXPECT_EQ(joined.Native(), folder_ / fs::path(u8"新PoisonWeapon.txt"));
+  EXPECT_EQ(FilePath::FromAnsi("目录\\项目.txt").Native(), fs::path(u8"目录/项目.txt"));
+  const FilePath joined = FilePath::FromNative(folder_).Join("新SampleFile.txt");
+  EXPECT_EQ(joined.Native(), folder_ / fs::path(u8"新SampleFile.txt"));
   ASSERT_TRUE(WriteWholeFile(joined, View("x")));
-  EXPECT_TRUE(fs::exists(folder_ / fs::path(u8"新PoisonWeapon.txt")));
+  EXPECT_TRUE(fs::exists(folder_ / fs::path(u8"新SampleFile.txt")));
   EXPECT_TRUE(FilePath().empty());
 }
 

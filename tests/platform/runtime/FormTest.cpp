@@ -20,19 +20,19 @@ FormSpec ControlsForm() {
   FormSpec form = SmallForm(389, 463);
   // clang-format off
   form.controls = {
-    {.name = "分组框1", .kind = ControlKind::GroupBox, .left = 0, .top = 2, .width = 382, .height = 120, .text = "蛇牙参数", .textColor = kRed, .backColor = kBlack, .align = Align::Left},
-    {.name = "标签1", .kind = ControlKind::Label, .parent = "分组框1", .left = 16, .top = 24, .width = 56, .height = 24, .text = "武器名称：", .textColor = kGreen, .align = Align::Left},
-    {.name = "编辑框1", .kind = ControlKind::EditBox, .parent = "分组框1", .left = 88, .top = 24, .width = 90, .height = 24, .textColor = kGreen, .backColor = kBlack},
-    {.name = "添加武器按钮", .kind = ControlKind::PushButton, .parent = "分组框1", .left = 184, .top = 90, .width = 60, .height = 24, .text = "添加武器"},
-    {.name = "超级编辑框1", .kind = ControlKind::RichEdit, .parent = "分组框1", .left = 8, .top = 38, .width = 24, .height = 24, .multiline = true, .visible = false},
-    {.name = "等待数据标签", .kind = ControlKind::EditBox, .left = 70, .top = 123, .width = 74, .height = 24, .text = "等待操作...", .textColor = Rgb{255, 255, 255}, .backColor = kBlack, .input = InputKind::ReadOnly},
-    {.name = "选择框1", .kind = ControlKind::CheckBox, .left = 149, .top = 124, .width = 44, .height = 24, .text = "置顶", .textColor = Rgb{255, 128, 0}, .backColor = kBlack, .align = Align::Left, .checked = true},
-    {.name = "超级列表框1", .kind = ControlKind::ListView, .left = 0, .top = 147, .width = 384, .height = 150, .textColor = kYellow, .backColor = kBlack,
-     .columns = {{"武器名称", 100, Align::Left}, {"中毒机率", 70, Align::Center}, {"掉血数值", 70, Align::Center}}},
-    {.name = "编辑框7", .kind = ControlKind::EditBox, .left = 7, .top = 300, .width = 368, .height = 96, .text = "第一行\r\n第二行", .textColor = Rgb{96, 96, 96}, .backColor = kBlack, .align = Align::Left, .multiline = true, .border = false, .disabled = true},
-    {.name = "状态条1", .kind = ControlKind::StatusBar, .left = 0, .top = 411, .width = 383, .height = 20, .panels = {{60, "软件制作："}, {40, ""}, {150, "软件支持右键操作!"}}},
-    {.name = "通用对话框1", .kind = ControlKind::FileDialog, .text = "*.txt"},
-    {.name = "时钟1", .kind = ControlKind::Timer},
+    {.name = "group1", .kind = ControlKind::GroupBox, .left = 0, .top = 2, .width = 382, .height = 120, .text = "基本参数", .textColor = kRed, .backColor = kBlack, .align = Align::Left},
+    {.name = "label1", .kind = ControlKind::Label, .parent = "group1", .left = 16, .top = 24, .width = 56, .height = 24, .text = "项目名称：", .textColor = kGreen, .align = Align::Left},
+    {.name = "box1", .kind = ControlKind::EditBox, .parent = "group1", .left = 88, .top = 24, .width = 90, .height = 24, .textColor = kGreen, .backColor = kBlack},
+    {.name = "add", .kind = ControlKind::PushButton, .parent = "group1", .left = 184, .top = 90, .width = 60, .height = 24, .text = "添加项目"},
+    {.name = "buffer", .kind = ControlKind::RichEdit, .parent = "group1", .left = 8, .top = 38, .width = 24, .height = 24, .multiline = true, .visible = false},
+    {.name = "status", .kind = ControlKind::EditBox, .left = 70, .top = 123, .width = 74, .height = 24, .text = "正在等待...", .textColor = Rgb{255, 255, 255}, .backColor = kBlack, .input = InputKind::ReadOnly},
+    {.name = "check1", .kind = ControlKind::CheckBox, .left = 149, .top = 124, .width = 44, .height = 24, .text = "置顶", .textColor = Rgb{255, 128, 0}, .backColor = kBlack, .align = Align::Left, .checked = true},
+    {.name = "list", .kind = ControlKind::ListView, .left = 0, .top = 147, .width = 384, .height = 150, .textColor = kYellow, .backColor = kBlack,
+     .columns = {{"项目名称", 100, Align::Left}, {"数量比例", 70, Align::Center}, {"数值大小", 70, Align::Center}}},
+    {.name = "box7", .kind = ControlKind::EditBox, .left = 7, .top = 300, .width = 368, .height = 96, .text = "第一行\r\n第二行", .textColor = Rgb{96, 96, 96}, .backColor = kBlack, .align = Align::Left, .multiline = true, .border = false, .disabled = true},
+    {.name = "bar1", .kind = ControlKind::StatusBar, .left = 0, .top = 411, .width = 383, .height = 20, .panels = {{60, "面板一号："}, {40, ""}, {150, "第三个面板的文字!"}}},
+    {.name = "dialog1", .kind = ControlKind::FileDialog, .text = "*.txt"},
+    {.name = "timer1", .kind = ControlKind::Timer},
   };
   // clang-format on
   return form;
@@ -103,7 +103,7 @@ TEST_F(FormTest, TextsReadBackAsTheBytesWritten) {
   ASSERT_TRUE(window);
   const std::string texts[] = {
       "",
-      "木剑",
+      "文本",
       " ",
       "a&b <b>粗</b>",
       "\xff\xfe",        // no GBK at all
@@ -111,8 +111,8 @@ TEST_F(FormTest, TextsReadBackAsTheBytesWritten) {
       "\x81\x20\xfe",    // lead bytes followed by bytes that cannot trail
       "中\r\n文\r行\n",  // line breaks of every kind
   };
-  for (const char* name : {"标签1", "编辑框1", "添加武器按钮", "超级编辑框1", "等待数据标签",
-                           "选择框1", "编辑框7", "分组框1"}) {
+  for (const char* name :
+       {"label1", "box1", "add", "buffer", "status", "check1", "box7", "group1"}) {
     for (const std::string& text : texts) {
       SCOPED_TRACE(std::string(name) + " <- \"" + text + "\"");
       window->Get(name).SetText(text);
@@ -120,25 +120,25 @@ TEST_F(FormTest, TextsReadBackAsTheBytesWritten) {
     }
   }
   // What the widgets show is the text decoded.
-  window->Get("添加武器按钮").SetText("添加武器");
-  window->Get("编辑框1").SetText("青铜剑");
-  window->Get("标签1").SetText("武器名称：");
-  EXPECT_EQ(ShownText(*window, "编辑框1"), "青铜剑");
-  EXPECT_EQ(ShownText(*window, "标签1"), "武器名称：");
-  EXPECT_EQ(ShownText(*window, "添加武器按钮"), "添加武器");
+  window->Get("add").SetText("添加项目");
+  window->Get("box1").SetText("表格行");
+  window->Get("label1").SetText("项目名称：");
+  EXPECT_EQ(ShownText(*window, "box1"), "表格行");
+  EXPECT_EQ(ShownText(*window, "label1"), "项目名称：");
+  EXPECT_EQ(ShownText(*window, "add"), "添加项目");
 }
 
 TEST_F(FormTest, InitialTextsAndMultiLineBreaks) {
   LoadedWindow window(ControlsForm());
   ASSERT_TRUE(window);
-  EXPECT_EQ(window->Get("分组框1").GetText(), "蛇牙参数");
-  EXPECT_EQ(ShownText(*window, "分组框1"), "蛇牙参数");
-  EXPECT_EQ(window->Get("等待数据标签").GetText(), "等待操作...");
-  EXPECT_EQ(ShownText(*window, "选择框1"), "置顶");
+  EXPECT_EQ(window->Get("group1").GetText(), "基本参数");
+  EXPECT_EQ(ShownText(*window, "group1"), "基本参数");
+  EXPECT_EQ(window->Get("status").GetText(), "正在等待...");
+  EXPECT_EQ(ShownText(*window, "check1"), "置顶");
   // CR LF is the multi-line box's line break: it shows as two lines.
-  EXPECT_EQ(window->Get("编辑框7").GetText(), "第一行\r\n第二行");
-  EXPECT_EQ(ShownText(*window, "编辑框7"), "第一行\n第二行");
-  EXPECT_EQ(window->Dialog("通用对话框1").FileName(), "*.txt");
+  EXPECT_EQ(window->Get("box7").GetText(), "第一行\r\n第二行");
+  EXPECT_EQ(ShownText(*window, "box7"), "第一行\n第二行");
+  EXPECT_EQ(window->Dialog("dialog1").FileName(), "*.txt");
 }
 
 TEST_F(FormTest, ControlsArePlacedInTheirParents) {
@@ -150,12 +150,12 @@ TEST_F(FormTest, ControlsArePlacedInTheirParents) {
     Place inClient;
   };
   const Case cases[] = {
-      {"分组框1", {0, 2, 382, 120}, {0, 2, 382, 120}},
-      {"标签1", {16, 24, 56, 24}, {16, 26, 56, 24}},
-      {"编辑框1", {88, 24, 90, 24}, {88, 26, 90, 24}},
-      {"添加武器按钮", {184, 90, 60, 24}, {184, 92, 60, 24}},
-      {"选择框1", {149, 124, 44, 24}, {149, 124, 44, 24}},
-      {"超级列表框1", {0, 147, 384, 150}, {0, 147, 384, 150}},
+      {"group1", {0, 2, 382, 120}, {0, 2, 382, 120}},
+      {"label1", {16, 24, 56, 24}, {16, 26, 56, 24}},
+      {"box1", {88, 24, 90, 24}, {88, 26, 90, 24}},
+      {"add", {184, 90, 60, 24}, {184, 92, 60, 24}},
+      {"check1", {149, 124, 44, 24}, {149, 124, 44, 24}},
+      {"list", {0, 147, 384, 150}, {0, 147, 384, 150}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,14 +165,14 @@ TEST_F(FormTest, ControlsArePlacedInTheirParents) {
     EXPECT_EQ(WidgetPlace(*window, c.name), c.inParent);
     EXPECT_EQ(PlaceInClientArea(*window, c.name), c.inClient);
   }
-  Control& box = window->Get("编辑框1");
+  Control& box = window->Get("box1");
   box.SetLeft(10);
   box.SetTop(11);
   box.SetWidth(12);
   box.SetHeight(13);
-  EXPECT_EQ(WidgetPlace(*window, "编辑框1"), (Place{10, 11, 12, 13}));
+  EXPECT_EQ(WidgetPlace(*window, "box1"), (Place{10, 11, 12, 13}));
   // Controls without a window keep their places as values.
-  Control& buffer = window->Get("超级编辑框1");
+  Control& buffer = window->Get("buffer");
   EXPECT_EQ((Place{buffer.Left(), buffer.Top(), buffer.Width(), buffer.Height()}),
             (Place{8, 38, 24, 24}));
 }
@@ -180,10 +180,10 @@ TEST_F(FormTest, ControlsArePlacedInTheirParents) {
 TEST_F(FormTest, VisibleAndDisabledReadBackThroughRuntimeAndWidgets) {
   LoadedWindow window(ControlsForm());
   ASSERT_TRUE(window);
-  EXPECT_TRUE(window->Get("编辑框7").Disabled());
-  EXPECT_FALSE(WidgetEnabled(*window, "编辑框7"));
-  EXPECT_FALSE(window->Get("超级编辑框1").Visible());
-  for (const char* name : {"编辑框1", "添加武器按钮", "等待数据标签", "超级列表框1"}) {
+  EXPECT_TRUE(window->Get("box7").Disabled());
+  EXPECT_FALSE(WidgetEnabled(*window, "box7"));
+  EXPECT_FALSE(window->Get("buffer").Visible());
+  for (const char* name : {"box1", "add", "status", "list"}) {
     SCOPED_TRACE(name);
     Control& control = window->Get(name);
     EXPECT_TRUE(control.Visible());
@@ -201,59 +201,59 @@ TEST_F(FormTest, VisibleAndDisabledReadBackThroughRuntimeAndWidgets) {
     EXPECT_TRUE(WidgetEnabled(*window, name));
   }
   // A control inside a hidden group box keeps its own setting.
-  window->Get("分组框1").SetVisible(false);
-  EXPECT_TRUE(window->Get("编辑框1").Visible());
-  EXPECT_FALSE(WidgetShown(*window, "编辑框1"));
+  window->Get("group1").SetVisible(false);
+  EXPECT_TRUE(window->Get("box1").Visible());
+  EXPECT_FALSE(WidgetShown(*window, "box1"));
 }
 
 TEST_F(FormTest, CheckBoxStateIsSetAndRead) {
   LoadedWindow window(ControlsForm());
   ASSERT_TRUE(window);
-  Control& box = window->Get("选择框1");
+  Control& box = window->Get("check1");
   EXPECT_TRUE(box.Checked());
   box.SetChecked(false);
   EXPECT_FALSE(box.Checked());
-  EXPECT_FALSE(window->Get("编辑框1").Checked());
+  EXPECT_FALSE(window->Get("box1").Checked());
 }
 
 TEST_F(FormTest, ListColumnsHaveTheirTitlesAndWidths) {
   LoadedWindow window(ControlsForm());
   ASSERT_TRUE(window);
-  ListView& list = window->List("超级列表框1");
+  ListView& list = window->List("list");
   EXPECT_EQ(list.ColumnCount(), 3);
   EXPECT_EQ(list.RowCount(), 0);
-  EXPECT_EQ(ShownColumnTitle(*window, "超级列表框1", 0), "武器名称");
-  EXPECT_EQ(ShownColumnTitle(*window, "超级列表框1", 2), "掉血数值");
-  EXPECT_EQ(ShownColumnWidth(*window, "超级列表框1", 0), 100);
-  EXPECT_EQ(ShownColumnWidth(*window, "超级列表框1", 1), 70);
-  EXPECT_EQ(ShownColumnWidth(*window, "超级列表框1", 2), 70);
+  EXPECT_EQ(ShownColumnTitle(*window, "list", 0), "项目名称");
+  EXPECT_EQ(ShownColumnTitle(*window, "list", 2), "数值大小");
+  EXPECT_EQ(ShownColumnWidth(*window, "list", 0), 100);
+  EXPECT_EQ(ShownColumnWidth(*window, "list", 1), 70);
+  EXPECT_EQ(ShownColumnWidth(*window, "list", 2), 70);
 }
 
 TEST_F(FormTest, StatusBarIsDockedAlongTheBottomWithItsPanels) {
   LoadedWindow window(ControlsForm());
   ASSERT_TRUE(window);
   const Place client = ClientAreaPlace(*window);
-  const Place bar = WidgetPlace(*window, "状态条1");
+  const Place bar = WidgetPlace(*window, "bar1");
   EXPECT_EQ(bar.left, 0);
   EXPECT_EQ(bar.width, client.width);
   EXPECT_EQ(bar.height, 20);
   EXPECT_EQ(bar.top + bar.height, client.height);
-  EXPECT_EQ(ShownPanelText(*window, "状态条1", 0), "软件制作：");
-  EXPECT_EQ(ShownPanelText(*window, "状态条1", 1), "");
-  EXPECT_EQ(ShownPanelText(*window, "状态条1", 2), "软件支持右键操作!");
+  EXPECT_EQ(ShownPanelText(*window, "bar1", 0), "面板一号：");
+  EXPECT_EQ(ShownPanelText(*window, "bar1", 1), "");
+  EXPECT_EQ(ShownPanelText(*window, "bar1", 2), "第三个面板的文字!");
 }
 
 TEST_F(FormTest, ColoursAreTheForms) {
   LoadedWindow window(ControlsForm());
   ASSERT_TRUE(window);
-  EXPECT_EQ(TextColourOf(*window, "编辑框1"), kGreen);
-  EXPECT_EQ(BackgroundOf(*window, "编辑框1"), kBlack);
-  EXPECT_EQ(TextColourOf(*window, "标签1"), kGreen);
-  EXPECT_EQ(TextColourOf(*window, "分组框1"), kRed);
-  EXPECT_EQ(TextColourOf(*window, "超级列表框1"), kYellow);
-  EXPECT_EQ(BackgroundOf(*window, "超级列表框1"), kBlack);
+  EXPECT_EQ(TextColourOf(*window, "box1"), kGreen);
+  EXPECT_EQ(BackgroundOf(*window, "box1"), kBlack);
+  EXPECT_EQ(TextColourOf(*window, "label1"), kGreen);
+  EXPECT_EQ(TextColourOf(*window, "group1"), kRed);
+  EXPECT_EQ(TextColourOf(*window, "list"), kYellow);
+  EXPECT_EQ(BackgroundOf(*window, "list"), kBlack);
   // A disabled box keeps its own grey.
-  EXPECT_EQ(TextColourOf(*window, "编辑框7"), (Rgb{96, 96, 96}));
+  EXPECT_EQ(TextColourOf(*window, "box7"), (Rgb{96, 96, 96}));
 }
 
 TEST_F(FormTest, AlwaysOnTopGoesThroughTheWindowsZBand) {
@@ -274,9 +274,9 @@ TEST_F(FormTest, AlwaysOnTopGoesThroughTheWindowsZBand) {
 TEST_F(FormTest, AControlWithAnUnknownParentFailsTheLoad) {
   FormSpec form = SmallForm();
   ControlSpec label;
-  label.name = "标签1";
+  label.name = "label1";
   label.kind = ControlKind::Label;
-  label.parent = "分组框9";
+  label.parent = "group9";
   form.controls.push_back(label);
   EXPECT_EQ(LoadWindow(form), nullptr);
 }
@@ -288,11 +288,11 @@ FormSpec EventSourcesForm() {
   FormSpec form = SmallForm();
   // clang-format off
   form.controls = {
-    {.name = "按钮1", .kind = ControlKind::PushButton, .left = 8, .top = 8, .width = 60, .height = 24, .text = "确定"},
-    {.name = "选择框1", .kind = ControlKind::CheckBox, .left = 8, .top = 40, .width = 60, .height = 24, .text = "选项"},
-    {.name = "标签1", .kind = ControlKind::Label, .left = 8, .top = 72, .width = 60, .height = 24, .text = "说明"},
+    {.name = "button1", .kind = ControlKind::PushButton, .left = 8, .top = 8, .width = 60, .height = 24, .text = "确定"},
+    {.name = "check1", .kind = ControlKind::CheckBox, .left = 8, .top = 40, .width = 60, .height = 24, .text = "选项"},
+    {.name = "label1", .kind = ControlKind::Label, .left = 8, .top = 72, .width = 60, .height = 24, .text = "说明"},
     {.name = "列表框1", .kind = ControlKind::ListView, .left = 80, .top = 8, .width = 200, .height = 100, .columns = {{"名称", 100, Align::Left}}},
-    {.name = "时钟1", .kind = ControlKind::Timer},
+    {.name = "timer1", .kind = ControlKind::Timer},
   };
   // clang-format on
   form.menus = {{"菜单", {"打开", "关闭"}}};
@@ -318,24 +318,24 @@ TEST_F(FormTest, ABindingThatNamesNothingFailsTheLoad) {
   };
   const Case cases[] = {
       {"created, no source", Event::Created, "", true},
-      {"click on a push button", Event::Clicked, "按钮1", true},
-      {"click on a check box", Event::Clicked, "选择框1", true},
+      {"click on a push button", Event::Clicked, "button1", true},
+      {"click on a check box", Event::Clicked, "check1", true},
       {"left click on a list view", Event::ListLeftClick, "列表框1", true},
       {"right click on a list view", Event::ListRightClick, "列表框1", true},
       {"menu item", Event::MenuItem, "关闭", true},
-      {"timer tick", Event::TimerTick, "时钟1", true},
-      {"created with a source", Event::Created, "按钮1", false},
-      {"click on a missing control", Event::Clicked, "按钮2", false},
-      {"click on a misspelt name", Event::Clicked, "按钮1 ", false},
-      {"click on a label", Event::Clicked, "标签1", false},
+      {"timer tick", Event::TimerTick, "timer1", true},
+      {"created with a source", Event::Created, "button1", false},
+      {"click on a missing control", Event::Clicked, "button2", false},
+      {"click on a misspelt name", Event::Clicked, "button1 ", false},
+      {"click on a label", Event::Clicked, "label1", false},
       {"click on a list view", Event::Clicked, "列表框1", false},
       {"click without a source", Event::Clicked, "", false},
-      {"list click on a button", Event::ListLeftClick, "按钮1", false},
+      {"list click on a button", Event::ListLeftClick, "button1", false},
       {"list click on a missing list", Event::ListRightClick, "列表框2", false},
       {"missing menu item", Event::MenuItem, "保存", false},
       {"menu name as an item", Event::MenuItem, "菜单", false},
-      {"tick of a missing timer", Event::TimerTick, "时钟2", false},
-      {"tick of a button", Event::TimerTick, "按钮1", false},
+      {"tick of a missing timer", Event::TimerTick, "timer2", false},
+      {"tick of a button", Event::TimerTick, "button1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -358,7 +358,7 @@ TEST_F(FormTest, ABindingThatNamesNothingFailsTheLoad) {
 
 TEST_F(FormTest, EveryBindingIsCheckedNotOnlyTheFirst) {
   FormSpec form = EventSourcesForm();
-  form.bindings = {{Event::Clicked, "按钮1", [](Window&) {}},
+  form.bindings = {{Event::Clicked, "button1", [](Window&) {}},
                    {Event::MenuItem, "打开", [](Window&) {}},
                    {Event::MenuItem, "另存", [](Window&) {}}};
   EXPECT_EQ(LoadWindow(form), nullptr);

@@ -46,15 +46,15 @@ class LifecycleTest : public RuntimeTest {
 TEST_F(LifecycleTest, CreatedRunsOnceWithEveryControlBeforeLoadReturns) {
   std::vector<std::string> seen;
   FormSpec form = SmallForm();
-  form.controls = {Button("按钮1")};
+  form.controls = {Button("button1")};
   form.bindings = {{Event::Created, "", [&seen](Window& window) {
-                      seen.push_back("created " + window.Get("按钮1").GetText());
+                      seen.push_back("created " + window.Get("button1").GetText());
                       seen.push_back(WindowOf(window.Handle()) == &window ? "in set"
                                                                           : "not in set");
                     }}};
   LoadedWindow window(form);
   ASSERT_TRUE(window);
-  EXPECT_EQ(seen, (std::vector<std::string>{"created 按钮1", "in set"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"created button1", "in set"}));
   EXPECT_TRUE(window->Visible());
   ProcessEvents(10);
   EXPECT_EQ(seen.size(), 2u);
@@ -63,15 +63,15 @@ TEST_F(LifecycleTest, CreatedRunsOnceWithEveryControlBeforeLoadReturns) {
 TEST_F(LifecycleTest, DestructionRequestedInAHandlerWaitsForItsReturn) {
   std::vector<std::string> seen;
   FormSpec form = SmallForm();
-  form.controls = {Button("按钮1")};
-  form.bindings = {{Event::Clicked, "按钮1", [&seen](Window& window) {
+  form.controls = {Button("button1")};
+  form.bindings = {{Event::Clicked, "button1", [&seen](Window& window) {
                       window.RequestDestroy();
                       seen.push_back(win32::IsWindow(window.Handle()) ? "still a window" : "gone");
                       seen.push_back(WindowOf(window.Handle()) != nullptr ? "in set" : "out");
                     }}};
   LoadedWindow window(form);
   ASSERT_TRUE(window);
-  Click(*window, "按钮1");
+  Click(*window, "button1");
   EXPECT_EQ(seen, (std::vector<std::string>{"still a window", "in set"}));
   EXPECT_TRUE(WaitUntil([&] { return !win32::IsWindow(window.handle()); }, 2000));
   EXPECT_EQ(WindowOf(window.handle()), nullptr);
@@ -89,8 +89,8 @@ TEST_F(LifecycleTest, DestructionRequestedOutsideAHandlerIsQueued) {
 TEST_F(LifecycleTest, LoadWindowFromAHandlerGivesAShownWindow) {
   win32::HWND second = nullptr;
   FormSpec form = SmallForm();
-  form.controls = {Button("按钮1")};
-  form.bindings = {{Event::Clicked, "按钮1", [&second](Window&) {
+  form.controls = {Button("button1")};
+  form.bindings = {{Event::Clicked, "button1", [&second](Window&) {
                       FormSpec other = SmallForm(200, 100);
                       other.caption = "第二个窗口";
                       Window* loaded = LoadWindow(other);
@@ -98,7 +98,7 @@ TEST_F(LifecycleTest, LoadWindowFromAHandlerGivesAShownWindow) {
                     }}};
   LoadedWindow window(form);
   ASSERT_TRUE(window);
-  Click(*window, "按钮1");
+  Click(*window, "button1");
   ASSERT_NE(second, nullptr);
   ASSERT_NE(WindowOf(second), nullptr);
   EXPECT_TRUE(WindowOf(second)->Visible());
@@ -115,19 +115,19 @@ TEST_F(LifecycleTest, FirstWindowDestroyedByItsCreatedHandlerEndsTheLoopWithZero
 }
 
 TEST_F(LifecycleTest, LoopRunsUntilTheLastWindowIsGone) {
-  // The first window hands over to a second one before asking for its own end, as the splash
-  // does; the second one ends itself from a timer.
+  // The first window hands over to a second one before asking for its own end, as a
+  // start-up window does; the second one ends itself from a timer.
   std::vector<std::string> seen;
   FormSpec second = SmallForm(200, 100);
-  second.controls = {TimerOf("时钟1", 30)};
-  second.bindings = {{Event::TimerTick, "时钟1", [&seen](Window& window) {
+  second.controls = {TimerOf("timer1", 30)};
+  second.bindings = {{Event::TimerTick, "timer1", [&seen](Window& window) {
                         seen.push_back("second ends");
                         window.RequestDestroy();
                       }}};
   FormSpec first = SmallForm();
-  first.controls = {TimerOf("时钟1", 20)};
-  first.bindings = {{Event::TimerTick, "时钟1", [&seen, second](Window& window) {
-                       window.Get("时钟1").SetPeriod(0);
+  first.controls = {TimerOf("timer1", 20)};
+  first.bindings = {{Event::TimerTick, "timer1", [&seen, second](Window& window) {
+                       window.Get("timer1").SetPeriod(0);
                        seen.push_back("hand over");
                        LoadWindow(second);
                        window.RequestDestroy();
@@ -139,8 +139,8 @@ TEST_F(LifecycleTest, LoopRunsUntilTheLastWindowIsGone) {
 
 TEST_F(LifecycleTest, ClosingTheFirstWindowEndsTheLoop) {
   FormSpec form = SmallForm();
-  form.controls = {TimerOf("时钟1", 20)};
-  form.bindings = {{Event::TimerTick, "时钟1", [](Window& window) {
+  form.controls = {TimerOf("timer1", 20)};
+  form.bindings = {{Event::TimerTick, "timer1", [](Window& window) {
                       win32::PostMessageA(window.Handle(), win32::WM_CLOSE, 0, 0);
                     }}};
   EXPECT_EQ(RunFirstWindow(form), 0);
@@ -150,9 +150,9 @@ TEST_F(LifecycleTest, ClosingTheFirstWindowEndsTheLoop) {
 TEST_F(LifecycleTest, AFirstWindowThatCannotBeMadeIsReported) {
   FormSpec form = SmallForm();
   ControlSpec orphan;
-  orphan.name = "标签1";
+  orphan.name = "label1";
   orphan.kind = ControlKind::Label;
-  orphan.parent = "没有的分组框";
+  orphan.parent = "no such group";
   form.controls = {orphan};
   auto message = AnswerNextMessageBox();
   EXPECT_EQ(RunFirstWindow(form), -1);
@@ -174,10 +174,10 @@ TEST_F(LifecycleTest, ExitRoutineRunsOnceForEachRegistration) {
 }
 
 TEST_F(LifecycleTest, EscClosesTheWindowFromAnyOfItsControls) {
-  for (const char* target : {"按钮1", ""}) {
+  for (const char* target : {"button1", ""}) {
     SCOPED_TRACE(target);
     FormSpec form = SmallForm();
-    form.controls = {Button("按钮1")};
+    form.controls = {Button("button1")};
     LoadedWindow window(form);
     ASSERT_TRUE(window);
     PressKey(*window, target, Key::Escape);
@@ -189,10 +189,10 @@ TEST_F(LifecycleTest, EscClosesTheWindowFromAnyOfItsControls) {
 TEST_F(LifecycleTest, EscDoesNothingWhenTheFormSaysSo) {
   FormSpec form = SmallForm();
   form.escCloses = false;
-  form.controls = {Button("按钮1")};
+  form.controls = {Button("button1")};
   LoadedWindow window(form);
   ASSERT_TRUE(window);
-  PressKey(*window, "按钮1", Key::Escape);
+  PressKey(*window, "button1", Key::Escape);
   EXPECT_TRUE(win32::IsWindow(window.handle()));
 }
 

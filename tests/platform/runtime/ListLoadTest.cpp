@@ -1,5 +1,6 @@
-// Loading a 100,000-line weapon table into the list view in one step: it must take well under
-// 0.2 s and hold the rows in under three times the file's size. Prints the figures it measured.
+// Loading a 100,000-line table of five-cell rows into the list view in one step: it must take
+// well under 0.2 s and hold the rows in under three times the file's size. Prints the figures it
+// measured.
 // The clock is clock_gettime: <chrono> does not compile with this file's GBK literals.
 #include <malloc.h>
 #include <time.h>
@@ -33,17 +34,17 @@ std::size_t HeapInUse() {
   return info.uordblks + info.hblkhd;
 }
 
-// A server's weapon file in memory (names of the real kind, numbers of one to three digits) and
-// its cells, five per line, as views into it.
-struct WeaponText {
+// A text file of five fields a line in memory (names of two to four double-byte characters,
+// numbers of one to three digits) and its cells, five per line, as views into it.
+struct SampleText {
   std::string file;
   std::vector<std::string_view> cells;
 };
 
-WeaponText MakeWeaponText() {
-  const char* names[] = {"木剑",     "青铜剑",   "炼狱",   "银蛇", "井中月", "裁决之杖",
-                         "嗜魂法杖", "骨玉权杖", "龙纹剑", "屠龙", "无极棍", "命运之刃"};
-  WeaponText text;
+SampleText MakeSampleText() {
+  const char* names[] = {"文本",     "表格行",   "数据",   "样本", "第一列", "测试数据",
+                         "示例文本", "普通条目", "第二列", "条目", "第三列", "最后一项"};
+  SampleText text;
   std::vector<std::size_t> bounds;  // start and length of every cell in the file
   unsigned seed = 12345;
   auto next = [&seed](unsigned bound) {
@@ -71,13 +72,13 @@ WeaponText MakeWeaponText() {
 FormSpec TableForm() {
   FormSpec form = SmallForm(389, 463);
   ControlSpec list;
-  list.name = "超级列表框1";
+  list.name = "list";
   list.kind = ControlKind::ListView;
   list.width = 384;
   list.height = 150;
-  list.columns = {{"武器名称", 100, Align::Left},
-                  {"中毒机率", 70, Align::Center},
-                  {"掉血数值", 70, Align::Center},
+  list.columns = {{"项目名称", 100, Align::Left},
+                  {"数量比例", 70, Align::Center},
+                  {"数值大小", 70, Align::Center},
                   {"基本时间", 70, Align::Center},
                   {"扩展时间", 70, Align::Center}};
   form.controls = {list};
@@ -87,10 +88,10 @@ FormSpec TableForm() {
 class ListLoadTest : public RuntimeTest {};
 
 TEST_F(ListLoadTest, HundredThousandLinesLoadFastAndCompactly) {
-  const WeaponText text = MakeWeaponText();
+  const SampleText text = MakeSampleText();
   LoadedWindow window(TableForm());
   ASSERT_TRUE(window);
-  ListView& list = window->List("超级列表框1");
+  ListView& list = window->List("list");
   ProcessEvents(0);
 
   double best = 1e9;
@@ -112,7 +113,7 @@ TEST_F(ListLoadTest, HundredThousandLinesLoadFastAndCompactly) {
   RecordProperty("table_bytes", std::to_string(heap));
 
   ASSERT_EQ(list.RowCount(), kLines);
-  EXPECT_EQ(list.Cell(0, 0), "木剑0");
+  EXPECT_EQ(list.Cell(0, 0), "文本0");
   EXPECT_EQ(list.Cell(kLines - 1, 0), text.cells[static_cast<std::size_t>(kLines - 1) * 5]);
   EXPECT_EQ(list.Cell(kLines - 1, 4), text.cells.back());
   if (!kSanitized) {

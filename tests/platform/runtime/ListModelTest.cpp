@@ -1,4 +1,4 @@
-// The weapon table's storage under edits and long cells: every cell reads back as the exact bytes
+// The list view's storage under edits and long cells: every cell reads back as the exact bytes
 // last written through any mix of row operations (rows rewritten, inserted and deleted over a
 // loaded table, long cells among them), and a long cell is shown by its start, cut with "…",
 // while it reads back whole.
@@ -16,13 +16,13 @@ constexpr int kColumns = 5;
 FormSpec TableForm() {
   FormSpec form = SmallForm(389, 300);
   ControlSpec list;
-  list.name = "超级列表框1";
+  list.name = "list";
   list.kind = ControlKind::ListView;
   list.width = 384;
   list.height = 150;
-  list.columns = {{"武器名称", 100, Align::Left},
-                  {"中毒机率", 70, Align::Center},
-                  {"掉血数值", 70, Align::Center},
+  list.columns = {{"项目名称", 100, Align::Left},
+                  {"数量比例", 70, Align::Center},
+                  {"数值大小", 70, Align::Center},
                   {"基本时间", 70, Align::Center},
                   {"扩展时间", 70, Align::Center}};
   form.controls = {list};
@@ -49,12 +49,12 @@ class ListModelTest : public RuntimeTest {};
 TEST_F(ListModelTest, EditsOverALoadedTableKeepEveryCellExact) {
   LoadedWindow window(TableForm());
   ASSERT_TRUE(window);
-  ListView& list = window->List("超级列表框1");
+  ListView& list = window->List("list");
 
   Rows rows;
   std::vector<std::string_view> cells;
   for (int r = 0; r < 60; ++r) {
-    rows.push_back({"木剑" + std::to_string(r), std::to_string(r % 100), "\xff", "", "7"});
+    rows.push_back({"文本" + std::to_string(r), std::to_string(r % 100), "\xff", "", "7"});
   }
   for (const auto& row : rows) {
     for (const std::string& cell : row) cells.push_back(cell);
@@ -80,7 +80,7 @@ TEST_F(ListModelTest, EditsOverALoadedTableKeepEveryCellExact) {
       rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
     } else if (what < 8) {
       const int at = static_cast<int>(next(static_cast<unsigned>(rows.size() + 1)));
-      const std::string first = "屠龙" + std::to_string(step);
+      const std::string first = "条目" + std::to_string(step);
       list.InsertRow(at, first);
       rows.insert(rows.begin() + at, {first, "", "", "", ""});
     } else if (what < 9 && !rows.empty()) {
@@ -115,25 +115,25 @@ TEST_F(ListModelTest, EditsOverALoadedTableKeepEveryCellExact) {
 TEST_F(ListModelTest, ALongCellShowsItsStartCutWithAnEllipsis) {
   LoadedWindow window(TableForm());
   ASSERT_TRUE(window);
-  ListView& list = window->List("超级列表框1");
+  ListView& list = window->List("list");
   std::string wide = "a";
   while (wide.size() < 3'000'000) wide += "中";
   const std::string exact(512, 'x');
   const std::string over = exact + "y";
-  const std::string_view cells[] = {wide, exact, over, "木剑", ""};
+  const std::string_view cells[] = {wide, exact, over, "文本", ""};
   list.ReplaceRows(cells);
 
   std::string shownWide = "a";
   for (int i = 0; i < 255; ++i) shownWide += "中";  // 511 bytes: the next character ends at 513
-  EXPECT_EQ(ShownCell(*window, "超级列表框1", 0, 0), shownWide + "…");
-  EXPECT_EQ(ShownCell(*window, "超级列表框1", 0, 1), exact);
-  EXPECT_EQ(ShownCell(*window, "超级列表框1", 0, 2), exact + "…");
-  EXPECT_EQ(ShownCell(*window, "超级列表框1", 0, 3), "木剑");
+  EXPECT_EQ(ShownCell(*window, "list", 0, 0), shownWide + "…");
+  EXPECT_EQ(ShownCell(*window, "list", 0, 1), exact);
+  EXPECT_EQ(ShownCell(*window, "list", 0, 2), exact + "…");
+  EXPECT_EQ(ShownCell(*window, "list", 0, 3), "文本");
   EXPECT_EQ(list.Cell(0, 0), wide);
   EXPECT_EQ(list.Cell(0, 2), over);
 
   list.SetCell(0, 3, wide);
-  EXPECT_EQ(ShownCell(*window, "超级列表框1", 0, 3), shownWide + "…");
+  EXPECT_EQ(ShownCell(*window, "list", 0, 3), shownWide + "…");
   EXPECT_EQ(list.Cell(0, 3), wide);
   EXPECT_EQ(list.Cell(0, 0), wide);
 }

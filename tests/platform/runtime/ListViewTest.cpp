@@ -1,4 +1,4 @@
-// The weapon table's list view: rows of exact bytes, the selection through row operations, real
+// The list view: rows of exact bytes, the selection through row operations, real
 // mouse clicks on rows and on empty space, left and right, and its grid lines on the pixels.
 #include <string>
 #include <string_view>
@@ -17,18 +17,18 @@ struct ClickLog {
 FormSpec ListForm(ClickLog& log) {
   FormSpec form = SmallForm(389, 300);
   ControlSpec list;
-  list.name = "超级列表框1";
+  list.name = "list";
   list.kind = ControlKind::ListView;
   list.left = 0;
   list.top = 10;
   list.width = 384;
   list.height = 150;
   list.textColor = Rgb{255, 255, 0};
-  list.columns = {{"武器名称", 100, Align::Left},
-                  {"中毒机率", 70, Align::Center},
-                  {"掉血数值", 70, Align::Center}};
+  list.columns = {{"项目名称", 100, Align::Left},
+                  {"数量比例", 70, Align::Center},
+                  {"数值大小", 70, Align::Center}};
   ControlSpec box;
-  box.name = "编辑框1";
+  box.name = "box1";
   box.kind = ControlKind::EditBox;
   box.left = 10;
   box.top = 200;
@@ -38,18 +38,18 @@ FormSpec ListForm(ClickLog& log) {
   auto record = [&log](const char* what) {
     return [&log, what](Window& window) {
       log.events.push_back(std::string(what) + " " +
-                           std::to_string(window.List("超级列表框1").SelectedRow()));
+                           std::to_string(window.List("list").SelectedRow()));
     };
   };
-  form.bindings = {{Event::ListLeftClick, "超级列表框1", record("left")},
-                   {Event::ListRightClick, "超级列表框1", record("right")}};
+  form.bindings = {{Event::ListLeftClick, "list", record("left")},
+                   {Event::ListRightClick, "list", record("right")}};
   return form;
 }
 
 void FillRows(ListView& list, int count) {
   for (int i = 0; i < count; ++i) {
     const int row = list.AppendRow();
-    list.SetCell(row, 0, "武器" + std::to_string(i));
+    list.SetCell(row, 0, "项目" + std::to_string(i));
     list.SetCell(row, 1, std::to_string(i * 10));
   }
 }
@@ -60,11 +60,11 @@ TEST_F(ListViewTest, CellsAreTheExactBytesWritten) {
   ClickLog log;
   LoadedWindow window(ListForm(log));
   ASSERT_TRUE(window);
-  ListView& list = window->List("超级列表框1");
+  ListView& list = window->List("list");
   EXPECT_EQ(list.AppendRow(), 0);
   EXPECT_EQ(list.AppendRow(), 1);
   const std::string cells[] = {
-      "木剑",    "", "\xff\xfe\x80", "名\xb0", std::string(300, 'x'), std::string("a\0b", 3),
+      "文本",    "", "\xff\xfe\x80", "名\xb0", std::string(300, 'x'), std::string("a\0b", 3),
       "中\r\n文"};
   for (const std::string& cell : cells) {
     list.SetCell(1, 2, cell);
@@ -72,8 +72,8 @@ TEST_F(ListViewTest, CellsAreTheExactBytesWritten) {
     EXPECT_EQ(list.Cell(1, 0), "");
     EXPECT_EQ(list.Cell(0, 2), "");
   }
-  list.SetCell(0, 0, "青铜剑");
-  EXPECT_EQ(ShownCell(*window, "超级列表框1", 0, 0), "青铜剑");
+  list.SetCell(0, 0, "表格行");
+  EXPECT_EQ(ShownCell(*window, "list", 0, 0), "表格行");
   // Outside the table: empty reads, writes change nothing.
   list.SetCell(2, 0, "x");
   list.SetCell(0, 3, "x");
@@ -88,24 +88,24 @@ TEST_F(ListViewTest, RowOperationsKeepTheSelectedEntry) {
   ClickLog log;
   LoadedWindow window(ListForm(log));
   ASSERT_TRUE(window);
-  ListView& list = window->List("超级列表框1");
+  ListView& list = window->List("list");
   FillRows(list, 3);
   EXPECT_EQ(list.SelectedRow(), -1);
   list.SelectRow(1);
   EXPECT_EQ(list.SelectedRow(), 1);
-  list.InsertRow(0, "屠龙");
+  list.InsertRow(0, "条目");
   EXPECT_EQ(list.RowCount(), 4);
-  EXPECT_EQ(list.Cell(0, 0), "屠龙");
+  EXPECT_EQ(list.Cell(0, 0), "条目");
   EXPECT_EQ(list.Cell(0, 1), "");
   EXPECT_EQ(list.SelectedRow(), 2);
-  EXPECT_EQ(list.Cell(2, 0), "武器1");
+  EXPECT_EQ(list.Cell(2, 0), "项目1");
   list.InsertRow(3, "末尾前");  // below the selection: it stays
   EXPECT_EQ(list.SelectedRow(), 2);
   list.InsertRow(99, "最后");  // past the end: appended
   EXPECT_EQ(list.Cell(list.RowCount() - 1, 0), "最后");
   list.DeleteRow(0);
   EXPECT_EQ(list.SelectedRow(), 1);
-  EXPECT_EQ(list.Cell(1, 0), "武器1");
+  EXPECT_EQ(list.Cell(1, 0), "项目1");
   list.DeleteRow(1);
   EXPECT_EQ(list.SelectedRow(), -1);
   list.DeleteRow(42);
@@ -122,15 +122,15 @@ TEST_F(ListViewTest, ReplaceRowsTakesCellsRowAfterRowAndSelectsNothing) {
   ClickLog log;
   LoadedWindow window(ListForm(log));
   ASSERT_TRUE(window);
-  ListView& list = window->List("超级列表框1");
+  ListView& list = window->List("list");
   FillRows(list, 5);
   list.SelectRow(2);
-  const std::string_view cells[] = {"木剑", "50", "100", "炼狱", "\xff", "", "半行"};
+  const std::string_view cells[] = {"文本", "50", "100", "数据", "\xff", "", "半行"};
   list.ReplaceRows(cells);
   EXPECT_EQ(list.RowCount(), 3);
   EXPECT_EQ(list.SelectedRow(), -1);
   EXPECT_EQ(list.Cell(0, 2), "100");
-  EXPECT_EQ(list.Cell(1, 0), "炼狱");
+  EXPECT_EQ(list.Cell(1, 0), "数据");
   EXPECT_EQ(list.Cell(1, 1), "\xff");
   EXPECT_EQ(list.Cell(2, 0), "半行");
   EXPECT_EQ(list.Cell(2, 1), "");
@@ -142,12 +142,12 @@ TEST_F(ListViewTest, LeftClickSelectsTheRowThenRunsTheHandler) {
   ClickLog log;
   LoadedWindow window(ListForm(log));
   ASSERT_TRUE(window);
-  ListView& list = window->List("超级列表框1");
+  ListView& list = window->List("list");
   FillRows(list, 3);
-  ClickListRow(*window, "超级列表框1", 1);
-  ClickListRow(*window, "超级列表框1", 2);
+  ClickListRow(*window, "list", 1);
+  ClickListRow(*window, "list", 2);
   // Empty space: the selection is cleared before the handler runs.
-  ClickListEmptySpace(*window, "超级列表框1");
+  ClickListEmptySpace(*window, "list");
   EXPECT_EQ(log.events, (std::vector<std::string>{"left 1", "left 2", "left -1"}));
   EXPECT_EQ(list.SelectedRow(), -1);
 }
@@ -156,12 +156,12 @@ TEST_F(ListViewTest, RightClickSelectsTheRowUnderTheCursorFirst) {
   ClickLog log;
   LoadedWindow window(ListForm(log));
   ASSERT_TRUE(window);
-  ListView& list = window->List("超级列表框1");
+  ListView& list = window->List("list");
   FillRows(list, 3);
   list.SelectRow(0);
-  ClickListRow(*window, "超级列表框1", 2, Button::Right);
+  ClickListRow(*window, "list", 2, Button::Right);
   EXPECT_EQ(list.SelectedRow(), 2);
-  ClickListEmptySpace(*window, "超级列表框1", Button::Right);
+  ClickListEmptySpace(*window, "list", Button::Right);
   EXPECT_EQ(list.SelectedRow(), -1);
   EXPECT_EQ(log.events, (std::vector<std::string>{"right 2", "right -1"}));
 }
@@ -170,8 +170,8 @@ TEST_F(ListViewTest, ClicksOnAnEmptyListRunTheHandlers) {
   ClickLog log;
   LoadedWindow window(ListForm(log));
   ASSERT_TRUE(window);
-  ClickListEmptySpace(*window, "超级列表框1");
-  ClickListEmptySpace(*window, "超级列表框1", Button::Right);
+  ClickListEmptySpace(*window, "list");
+  ClickListEmptySpace(*window, "list", Button::Right);
   EXPECT_EQ(log.events, (std::vector<std::string>{"left -1", "right -1"}));
 }
 
@@ -179,11 +179,11 @@ TEST_F(ListViewTest, KeyboardMovesOfTheSelectionRunNothing) {
   ClickLog log;
   LoadedWindow window(ListForm(log));
   ASSERT_TRUE(window);
-  ListView& list = window->List("超级列表框1");
+  ListView& list = window->List("list");
   FillRows(list, 3);
-  ClickListRow(*window, "超级列表框1", 0);
+  ClickListRow(*window, "list", 0);
   ASSERT_EQ(log.events.size(), 1u);
-  PressDownArrow(*window, "超级列表框1");
+  PressDownArrow(*window, "list");
   EXPECT_EQ(list.SelectedRow(), 1);
   EXPECT_EQ(log.events.size(), 1u);
 }
@@ -195,10 +195,10 @@ TEST_F(ListViewTest, GridLinesAreLightGreyOverTheBlackBetweenRowsAndColumns) {
   form.border = Border::None;  // snapshot and client area coincide
   LoadedWindow window(form);
   ASSERT_TRUE(window);
-  FillRows(window->List("超级列表框1"), 3);  // none selected
+  FillRows(window->List("list"), 3);  // none selected
   ProcessEvents(10);
   const SnapshotPixels shot(window->Snapshot());
-  const Place list = PlaceInClientArea(*window, "超级列表框1");
+  const Place list = PlaceInClientArea(*window, "list");
   auto isGrid = [](Rgb c) { return c == Rgb{192, 192, 192}; };  // light grey
   // Down a line right of the last column (no header text, no cell text there): a grid line at
   // the bottom of each row, the three rows and the empty slots after them, black between.

@@ -14,7 +14,7 @@ TEST_F(ThemingTest, BorderedControlsGetTheFlatSilverFrame) {
   FormSpec form = SmallForm(300, 200);
   form.border = Border::None;  // client area and window rectangle are the same
   ControlSpec box;
-  box.name = "编辑框1";
+  box.name = "box1";
   box.kind = ControlKind::EditBox;
   box.left = 10;
   box.top = 10;
@@ -22,14 +22,14 @@ TEST_F(ThemingTest, BorderedControlsGetTheFlatSilverFrame) {
   box.height = 24;
   box.textColor = Rgb{0, 255, 0};
   ControlSpec list;
-  list.name = "超级列表框1";
+  list.name = "list";
   list.kind = ControlKind::ListView;
   list.left = 10;
   list.top = 50;
   list.width = 200;
   list.height = 100;
   list.textColor = Rgb{255, 255, 0};
-  list.columns = {{"武器名称", 100, Align::Left}};
+  list.columns = {{"项目名称", 100, Align::Left}};
   form.controls = {box, list};
   form.bindings = {{Event::Created, "", [](Window&) { EnableTheming(3); }}};
   LoadedWindow window(form);
@@ -43,8 +43,8 @@ TEST_F(ThemingTest, BorderedControlsGetTheFlatSilverFrame) {
   EXPECT_EQ(shot.At(209, 149), kFrame);
   // Inside the frame the controls keep their own black, and their text colours stay.
   EXPECT_EQ(shot.At(14, 30), kBlack);
-  EXPECT_EQ(TextColourOf(*window, "编辑框1"), (Rgb{0, 255, 0}));
-  EXPECT_EQ(TextColourOf(*window, "超级列表框1"), (Rgb{255, 255, 0}));
+  EXPECT_EQ(TextColourOf(*window, "box1"), (Rgb{0, 255, 0}));
+  EXPECT_EQ(TextColourOf(*window, "list"), (Rgb{255, 255, 0}));
   // Windows loaded later get the look too.
   LoadedWindow later(form);
   ASSERT_TRUE(later);

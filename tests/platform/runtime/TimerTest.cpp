@@ -16,7 +16,7 @@ struct Ticks {
 
 FormSpec TimerForm(Ticks& ticks, int firstPeriod = 0) {
   FormSpec form = SmallForm();
-  for (const char* name : {"时钟1", "时钟2", "时钟3"}) {
+  for (const char* name : {"timer1", "timer2", "timer3"}) {
     ControlSpec timer;
     timer.name = name;
     timer.kind = ControlKind::Timer;
@@ -36,9 +36,9 @@ TEST_F(TimerTest, PeriodFromTheFormStartsTheTimer) {
   Ticks ticks;
   LoadedWindow window(TimerForm(ticks, 20));
   ASSERT_TRUE(window);
-  EXPECT_EQ(window->Get("时钟1").Period(), 20);
+  EXPECT_EQ(window->Get("timer1").Period(), 20);
   EXPECT_TRUE(WaitUntil([&] { return ticks.names.size() >= 3; }, 3000));
-  EXPECT_EQ(ticks.names[0], "时钟1");
+  EXPECT_EQ(ticks.names[0], "timer1");
 }
 
 TEST_F(TimerTest, ZeroStopsTheTimer) {
@@ -47,22 +47,22 @@ TEST_F(TimerTest, ZeroStopsTheTimer) {
   ASSERT_TRUE(window);
   ProcessEvents(60);
   EXPECT_TRUE(ticks.names.empty());
-  window->Get("时钟1").SetPeriod(10);
+  window->Get("timer1").SetPeriod(10);
   ASSERT_TRUE(WaitUntil([&] { return !ticks.names.empty(); }, 3000));
-  window->Get("时钟1").SetPeriod(0);
-  EXPECT_EQ(window->Get("时钟1").Period(), 0);
+  window->Get("timer1").SetPeriod(0);
+  EXPECT_EQ(window->Get("timer1").Period(), 0);
   const std::size_t seen = ticks.names.size();
   ProcessEvents(80);
   EXPECT_EQ(ticks.names.size(), seen);
-  window->Get("时钟1").SetPeriod(-5);
-  EXPECT_EQ(window->Get("时钟1").Period(), 0);
+  window->Get("timer1").SetPeriod(-5);
+  EXPECT_EQ(window->Get("timer1").Period(), 0);
 }
 
 TEST_F(TimerTest, SettingThePeriodAgainRestartsIt) {
   Ticks ticks;
   LoadedWindow window(TimerForm(ticks));
   ASSERT_TRUE(window);
-  Control& timer = window->Get("时钟1");
+  Control& timer = window->Get("timer1");
   timer.SetPeriod(150);
   ProcessEvents(100);
   const win32::DWORD restart = win32::GetTickCount();
@@ -74,22 +74,22 @@ TEST_F(TimerTest, SettingThePeriodAgainRestartsIt) {
 TEST_F(TimerTest, ShorterPeriodTicksFirstAndAChainArmsEachOther) {
   Ticks ticks;
   FormSpec form = TimerForm(ticks);
-  // 时钟2 arms 时钟3 and stops itself, as the splash's frame timers do.
-  form.bindings.push_back({Event::TimerTick, "时钟2", [](Window& window) {
-                             window.Get("时钟3").SetPeriod(20);
-                             window.Get("时钟2").SetPeriod(0);
+  // timer2 arms timer3 and stops itself, as a chain of frame timers does.
+  form.bindings.push_back({Event::TimerTick, "timer2", [](Window& window) {
+                             window.Get("timer3").SetPeriod(20);
+                             window.Get("timer2").SetPeriod(0);
                            }});
   form.bindings.push_back(
-      {Event::TimerTick, "时钟3", [](Window& window) { window.Get("时钟3").SetPeriod(0); }});
+      {Event::TimerTick, "timer3", [](Window& window) { window.Get("timer3").SetPeriod(0); }});
   form.bindings.push_back(
-      {Event::TimerTick, "时钟1", [](Window& window) { window.Get("时钟1").SetPeriod(0); }});
+      {Event::TimerTick, "timer1", [](Window& window) { window.Get("timer1").SetPeriod(0); }});
   LoadedWindow window(form);
   ASSERT_TRUE(window);
-  window->Get("时钟2").SetPeriod(20);
-  window->Get("时钟1").SetPeriod(80);
+  window->Get("timer2").SetPeriod(20);
+  window->Get("timer1").SetPeriod(80);
   ASSERT_TRUE(WaitUntil([&] { return ticks.names.size() >= 3; }, 3000));
   ProcessEvents(150);
-  EXPECT_EQ(ticks.names, (std::vector<std::string>{"时钟2", "时钟3", "时钟1"}));
+  EXPECT_EQ(ticks.names, (std::vector<std::string>{"timer2", "timer3", "timer1"}));
 }
 
 TEST_F(TimerTest, TimersDieWithTheirWindow) {

@@ -178,7 +178,7 @@ TEST_F(WindowSettingsTest, SnapshotIsABitmapFileOfTheWholeWindow) {
 TEST_F(WindowSettingsTest, StretchedBackgroundPictureCoversTheClientAreaAboveTheControls) {
   FormSpec form = SmallForm();
   ControlSpec button;
-  button.name = "按钮1";
+  button.name = "button1";
   button.kind = ControlKind::PushButton;
   button.left = 0;
   button.top = 0;
@@ -215,18 +215,18 @@ TEST_F(WindowSettingsTest, WaitWithEventsProcessesPendingEventsForItsTime) {
   int ticks = 0;
   FormSpec form = SmallForm();
   ControlSpec timer;
-  timer.name = "时钟1";
+  timer.name = "timer1";
   timer.kind = ControlKind::Timer;
   form.controls = {timer};
-  form.bindings = {{Event::TimerTick, "时钟1", [&ticks](Window&) { ++ticks; }}};
+  form.bindings = {{Event::TimerTick, "timer1", [&ticks](Window&) { ++ticks; }}};
   LoadedWindow window(form);
   ASSERT_TRUE(window);
-  window->Get("时钟1").SetPeriod(10);
+  window->Get("timer1").SetPeriod(10);
   const win32::DWORD start = win32::GetTickCount();
   WaitWithEvents(100);
   EXPECT_GT(win32::GetTickCount() - start, 100u);
   EXPECT_GE(ticks, 3);
-  window->Get("时钟1").SetPeriod(0);
+  window->Get("timer1").SetPeriod(0);
 
   // A queued destruction is a pending event too; a wait of 0 processes nothing.
   window->RequestDestroy();
