@@ -50,7 +50,7 @@ QRect Box(const RectF& r) {
 // Antialiased text in the brush colour: every inked pixel is blue, some of them fully opaque.
 TEST_F(TextTest, DrawsAntialiasedInTheBrushColourInsideTheLayout) {
   const RectF layout{20, 10, 160, 40};
-  ASSERT_EQ(Draw(u"Poison 毒", layout), Ok);
+  ASSERT_EQ(Draw(u"Sample 字", layout), Ok);
   QRect ink = Inked(bitmap_);
   ASSERT_FALSE(ink.isEmpty());
   EXPECT_TRUE(Box(layout).contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width();

@@ -41,9 +41,9 @@ TEST(Win32CodePage, GbkDecoding) {
     std::u16string units;
   };
   const Case cases[] = {
-      {"ascii", "PoisonWeapon", u"PoisonWeapon"},
+      {"ascii", "SampleFile", u"SampleFile"},
       {"two characters", "\xC4\xE3\xBA\xC3", u"你好"},
-      {"mixed", "\xD0\xC2PoisonWeapon.txt", u"新PoisonWeapon.txt"},
+      {"mixed", "\xD0\xC2SampleFile.txt", u"新SampleFile.txt"},
       {"euro at 0x80", "\x80", u"\u20AC"},
       {"middle dot as Windows maps it", "\xA1\xA4", u"\u00B7"},
       {"em dash as Windows maps it", "\xA1\xAA", u"\u2014"},
@@ -131,7 +131,7 @@ TEST(Win32CodePage, StrictDecodingFailsOnInvalidBytes) {
 
 TEST(Win32CodePage, GbkEncoding) {
   EXPECT_EQ(Encode(u"你好"), "\xC4\xE3\xBA\xC3");
-  EXPECT_EQ(Encode(u"新PoisonWeapon.txt"), "\xD0\xC2PoisonWeapon.txt");
+  EXPECT_EQ(Encode(u"新SampleFile.txt"), "\xD0\xC2SampleFile.txt");
   EXPECT_EQ(Encode(u"\u20AC"), "\x80");
   BOOL used = 0xdeadbeef;
   EXPECT_EQ(Encode(u"ab", CP_ACP, &used), "ab");

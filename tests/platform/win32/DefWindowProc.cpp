@@ -13,14 +13,14 @@ using Win32DefaultProcedure = Win32Test;
 
 TEST_F(Win32DefaultProcedure, TextMessages) {
   HWND w = MakeWindow();
-  EXPECT_EQ(DefWindowProcA(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("weapon")), TRUE);
+  EXPECT_EQ(DefWindowProcA(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("window")), TRUE);
   EXPECT_EQ(DefWindowProcA(w, WM_GETTEXTLENGTH, 0, 0), 6);
   char buffer[8];
   std::memset(buffer, 'x', sizeof buffer);
   EXPECT_EQ(DefWindowProcA(w, WM_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer)), 0);
   EXPECT_EQ(buffer[0], 'x');  // a zero size writes nothing
   EXPECT_EQ(DefWindowProcA(w, WM_GETTEXT, 4, reinterpret_cast<LPARAM>(buffer)), 3);
-  EXPECT_STREQ(buffer, "wea");
+  EXPECT_STREQ(buffer, "win");
   EXPECT_EQ(DefWindowProcA(w, WM_GETTEXT, 4, 0), 0);
   EXPECT_EQ(DefWindowProcA(w, WM_SETTEXT, 0, 0), TRUE);
   EXPECT_EQ(DefWindowProcA(w, WM_GETTEXTLENGTH, 0, 0), 0);

@@ -98,10 +98,10 @@ TEST_F(Win32Peer, WindowOfPeerForOtherWidgets) {
 }
 
 TEST_F(Win32Peer, TheTitleAndObjectNameCarryTheText) {
-  HWND w = CreateWindowExA(0, kClass, "Splash", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                           nullptr);
-  EXPECT_EQ(internal::PeerOf(w)->windowTitle(), QString("Splash"));
-  EXPECT_EQ(internal::PeerOf(w)->objectName(), QString("Splash"));
+  HWND w =
+      CreateWindowExA(0, kClass, "Popup", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(internal::PeerOf(w)->windowTitle(), QString("Popup"));
+  EXPECT_EQ(internal::PeerOf(w)->objectName(), QString("Popup"));
 }
 
 }  // namespace
