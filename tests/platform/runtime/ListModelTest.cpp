@@ -23,8 +23,8 @@ FormSpec TableForm() {
   list.columns = {{"项目名称", 100, Align::Left},
                   {"数量比例", 70, Align::Center},
                   {"数值大小", 70, Align::Center},
-                  {"基本时间", 70, Align::Center},
-                  {"扩展时间", 70, Align::Center}};
+                  {"开始时间", 70, Align::Center},
+                  {"结束时间", 70, Align::Center}};
   form.controls = {list};
   return form;
 }
