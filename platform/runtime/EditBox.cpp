@@ -217,7 +217,7 @@ class EditBox final : public WidgetControl<Control> {
   QPointer<QLineEdit> line_;
   QPointer<QTextEdit> plain_;
   QPointer<LineWindow> window_;  // owned by the line box; keeps its exact bytes
-  ExactText exact_;               // the multi-line box's
+  ExactText exact_;              // the multi-line box's
 };
 
 }  // namespace

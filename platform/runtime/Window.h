@@ -55,9 +55,9 @@ class ListView : public Control {
  public:
   virtual int RowCount() const = 0;
   virtual int ColumnCount() const = 0;
-  virtual int SelectedRow() const = 0;  // -1 when none
-  virtual void SelectRow(int row) = 0;  // -1 clears the selection
-  virtual Text Cell(int row, int column) const = 0;  // empty outside the table
+  virtual int SelectedRow() const = 0;                              // -1 when none
+  virtual void SelectRow(int row) = 0;                              // -1 clears the selection
+  virtual Text Cell(int row, int column) const = 0;                 // empty outside the table
   virtual void SetCell(int row, int column, const Text& text) = 0;  // ignored outside the table
   // Inserts a row before `index` (0 = top) with its first cell set; the selected entry stays
   // selected (one row lower when it was at or below `index`).

@@ -2,6 +2,7 @@
 // polls for the dialog every 10 ms (it fires inside the dialog's own event loop), records what
 // the dialog shows and answers it the way a user would.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -11,11 +12,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QItemSelectionModel>
-#include <QAbstractItemView>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -39,8 +39,9 @@ constexpr int kGiveUpMilliseconds = 10000;
 
 // Calls `answer` with the widget `find` gives, once it gives one; gives up after ten seconds, or
 // as soon as `keepWatching` says so.
-void PollFor(std::function<QWidget*()> find, std::function<void(QWidget*)> answer,
-             std::function<bool()> keepWatching = [] { return true; }) {
+void PollFor(
+    std::function<QWidget*()> find, std::function<void(QWidget*)> answer,
+    std::function<bool()> keepWatching = [] { return true; }) {
   auto* timer = new QTimer(qApp);
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();

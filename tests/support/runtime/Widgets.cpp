@@ -5,9 +5,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QRegion>
 #include <QTableView>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
