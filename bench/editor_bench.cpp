@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/ProcessStatus.h"
 #include "bench/Timing.h"
 #include "editor/ExportCommand.h"
 #include "editor/LoadCommand.h"
@@ -95,31 +96,14 @@ void PrintRatio(const char* what, const Figure& over, const Figure& under) {
               over.cpu / under.cpu);
 }
 
-// A line of /proc/self/status such as "VmRSS:", in kilobytes; -1 when it is not there.
-long StatusKilobytes(const char* key) {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return -1;
-  char line[256];
-  long value = -1;
-  const std::size_t keyLength = std::strlen(key);
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::strncmp(line, key, keyLength) == 0) {
-      value = std::strtol(line + keyLength, nullptr, 10);
-      break;
-    }
-  }
-  std::fclose(status);
-  return value;
-}
-
 // The reader as the load runs it: bytes to text, then the rows as views into the text.
 std::size_t ReaderRowCount(std::string_view fileBytes) {
   return editor::ParseWeaponText(editor::WeaponFileText(fileBytes)).RowCount();
 }
 
 void PrintMemory(const char* when) {
-  std::printf("memory %-34s VmRSS %7ld kB, VmHWM %7ld kB\n", when, StatusKilobytes("VmRSS:"),
-              StatusKilobytes("VmHWM:"));
+  std::printf("memory %-34s VmRSS %7ld kB, VmHWM %7ld kB\n", when, bench::StatusKilobytes("VmRSS:"),
+              bench::StatusKilobytes("VmHWM:"));
 }
 
 }  // namespace
@@ -143,16 +127,16 @@ int main() {
   runtime::WaitWithEvents(50);
   malloc_trim(0);
   PrintMemory("with the empty main window:");
-  const long emptyRss = StatusKilobytes("VmRSS:");
+  const long emptyRss = bench::StatusKilobytes("VmRSS:");
 
   // The first load alone, so that the memory it adds is the loaded table's.
   bool loaded = editor::LoadWeaponFile(*window, weaponFile);
   runtime::WaitWithEvents(50);
   PrintMemory("after one load:");
-  const long loadedRss = StatusKilobytes("VmRSS:");
+  const long loadedRss = bench::StatusKilobytes("VmRSS:");
   malloc_trim(0);
   PrintMemory("after one load, heap trimmed:");
-  const long trimmedRss = StatusKilobytes("VmRSS:");
+  const long trimmedRss = bench::StatusKilobytes("VmRSS:");
 
   const Figure load = Measure([&] {
     window = runtime::WindowOf(handle);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/ProcessStatus.h"
 #include "bench/Timing.h"
 #include "editor/ExportCommand.h"
 #include "editor/LoadCommand.h"
@@ -42,22 +43,6 @@ std::string MakeLongLine() {
   return line;
 }
 
-long StatusKilobytes(const char* key) {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return -1;
-  char line[256];
-  long value = -1;
-  const std::size_t keyLength = std::strlen(key);
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::strncmp(line, key, keyLength) == 0) {
-      value = std::strtol(line + keyLength, nullptr, 10);
-      break;
-    }
-  }
-  std::fclose(status);
-  return value;
-}
-
 // Runs one step, then lets the window process its events (painting included) before the clock
 // stops, as the user would wait for the window to answer again.
 template <typename Work>
@@ -67,7 +52,7 @@ double Step(const char* name, Work&& work) {
   runtime::WaitWithEvents(0);
   const double ms = bench::NowMilliseconds() - start;
   std::printf("%-28s %9.1f ms   VmRSS %7ld kB  VmHWM %7ld kB\n", name, ms,
-              StatusKilobytes("VmRSS:"), StatusKilobytes("VmHWM:"));
+              bench::StatusKilobytes("VmRSS:"), bench::StatusKilobytes("VmHWM:"));
   std::fflush(stdout);
   return ms;
 }
@@ -93,7 +78,8 @@ int main() {
   if (window == nullptr) return 1;
   const win32::HWND handle = window->Handle();
   runtime::WaitWithEvents(50);
-  std::printf("%-28s %9s      VmRSS %7ld kB\n", "empty main window", "", StatusKilobytes("VmRSS:"));
+  std::printf("%-28s %9s      VmRSS %7ld kB\n", "empty main window", "",
+              bench::StatusKilobytes("VmRSS:"));
 
   bool ok = true;
   double worst = 0;
@@ -122,7 +108,7 @@ int main() {
   std::printf("edit box holds the whole line: %s; export holds it: %s\n", boxWhole ? "yes" : "NO",
               exportWhole ? "yes" : "NO");
   std::printf("slowest step: %.1f ms (goal 1000 ms); peak resident memory %ld kB (goal 409600)\n",
-              worst, StatusKilobytes("VmHWM:"));
+              worst, bench::StatusKilobytes("VmHWM:"));
   std::filesystem::remove_all(dir);
   return ok && boxWhole && exportWhole ? 0 : 1;
 }

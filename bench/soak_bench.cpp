@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/ProcessStatus.h"
 #include "editor/AddCommand.h"
 #include "editor/DeleteSelected.h"
 #include "editor/ExportCommand.h"
@@ -41,31 +42,6 @@ std::string MakeWeaponFile() {
             std::to_string(i % 10) + " " + std::to_string(i % 7) + "\r\n";
   }
   return file;
-}
-
-long ResidentKilobytes() {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return -1;
-  char line[256];
-  long value = -1;
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::strncmp(line, "VmRSS:", 6) == 0) {
-      value = std::strtol(line + 6, nullptr, 10);
-      break;
-    }
-  }
-  std::fclose(status);
-  return value;
-}
-
-long OpenDescriptors() {
-  long count = 0;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it("/proc/self/fd", error), end; !error && it != end;
-       it.increment(error)) {
-    ++count;
-  }
-  return count;
 }
 
 // One cycle of commands; false when one of them did not do what it should.
@@ -118,7 +94,7 @@ int main(int argc, char** argv) {
   std::printf("%zu-line weapon file, %d cycles of load, pick, modify, add, delete, export\n",
               kLines, cycles);
   std::printf("%8s %12s %12s\n", "cycle", "VmRSS kB", "open fds");
-  std::printf("%8d %12ld %12ld\n", 0, ResidentKilobytes(), OpenDescriptors());
+  std::printf("%8d %12ld %12ld\n", 0, bench::ResidentKilobytes(), bench::OpenDescriptors());
 
   const int warmUp = cycles >= 10 ? cycles / 10 : 1;
   long warmRss = 0;
@@ -128,11 +104,11 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (int cycle = 1; cycle <= cycles && ok; ++cycle) {
     ok = Cycle(handle, weaponFile, exportFile, cycle);
-    if (cycle == 1) firstFds = OpenDescriptors();
-    if (cycle == warmUp) warmRss = ResidentKilobytes();
+    if (cycle == 1) firstFds = bench::OpenDescriptors();
+    if (cycle == warmUp) warmRss = bench::ResidentKilobytes();
     if (cycle % every == 0 || cycle == cycles) {
-      lastRss = ResidentKilobytes();
-      lastFds = OpenDescriptors();
+      lastRss = bench::ResidentKilobytes();
+      lastFds = bench::OpenDescriptors();
       std::printf("%8d %12ld %12ld\n", cycle, lastRss, lastFds);
       std::fflush(stdout);
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "bench/ProcessStatus.h"
 #include "platform/win32/Window.h"
 #include "platform/win32/internal/Peer.h"
 
@@ -43,20 +44,6 @@ double SinceProcessStartMs() {
   return (up - startSeconds) * 1e3;
 }
 
-long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  long value = 0;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      status >> value;
-      return value;
-    }
-    status.ignore(256, '\n');
-  }
-  return 0;
-}
-
 // Times every timer tick the tool handles and notices the main window's first show.
 class TimedApplication : public QApplication {
  public:
@@ -64,13 +51,13 @@ class TimedApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override {
     if (event->type() == QEvent::Timer) {
-      const long before = ResidentKb();
+      const long before = bench::ResidentKilobytes();
       const double start = NowMs();
       const double cpuStart = NowMs(CLOCK_THREAD_CPUTIME_ID);
       const bool result = QApplication::notify(receiver, event);
       const double cpu = NowMs(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
       const double took = NowMs() - start;
-      const long after = ResidentKb();
+      const long after = bench::ResidentKilobytes();
       if (took > 0.5) {
         if (ticks.empty()) firstTickMs = SinceProcessStartMs() - took;
         ticks.push_back(took);
