@@ -164,7 +164,8 @@ TEST(WeaponFileRows, ALineGivesOneRowOfItsFirstFiveFields) {
   };
   for (const RowCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const WeaponRowViews rows = ParseWeaponText(c.line + "\r\n");
+    const std::string text = c.line + "\r\n";  // the rows are views into it
+    const WeaponRowViews rows = ParseWeaponText(text);
     ASSERT_EQ(rows.RowCount(), 1u);
     ASSERT_EQ(rows.Cells().size(), kWeaponFieldCount);
     for (std::size_t k = 0; k < kWeaponFieldCount; ++k) EXPECT_EQ(rows.Row(0)[k], c.row[k]);
