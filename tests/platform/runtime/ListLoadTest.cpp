@@ -69,27 +69,11 @@ SampleText MakeSampleText() {
   return text;
 }
 
-FormSpec TableForm() {
-  FormSpec form = SmallForm(389, 463);
-  ControlSpec list;
-  list.name = "list";
-  list.kind = ControlKind::ListView;
-  list.width = 384;
-  list.height = 150;
-  list.columns = {{"项目名称", 100, Align::Left},
-                  {"数量比例", 70, Align::Center},
-                  {"数值大小", 70, Align::Center},
-                  {"开始时间", 70, Align::Center},
-                  {"结束时间", 70, Align::Center}};
-  form.controls = {list};
-  return form;
-}
-
 class ListLoadTest : public RuntimeTest {};
 
 TEST_F(ListLoadTest, HundredThousandLinesLoadFastAndCompactly) {
   const SampleText text = MakeSampleText();
-  LoadedWindow window(TableForm());
+  LoadedWindow window(FiveColumnListForm(463));
   ASSERT_TRUE(window);
   ListView& list = window->List("list");
   ProcessEvents(0);

@@ -13,22 +13,6 @@ namespace {
 
 constexpr int kColumns = 5;
 
-FormSpec TableForm() {
-  FormSpec form = SmallForm(389, 300);
-  ControlSpec list;
-  list.name = "list";
-  list.kind = ControlKind::ListView;
-  list.width = 384;
-  list.height = 150;
-  list.columns = {{"项目名称", 100, Align::Left},
-                  {"数量比例", 70, Align::Center},
-                  {"数值大小", 70, Align::Center},
-                  {"开始时间", 70, Align::Center},
-                  {"结束时间", 70, Align::Center}};
-  form.controls = {list};
-  return form;
-}
-
 using Rows = std::vector<std::vector<std::string>>;
 
 void ExpectSameCells(ListView& list, const Rows& expected) {
@@ -47,7 +31,7 @@ class ListModelTest : public RuntimeTest {};
 // every step; cells of 0 to 20,000 bytes (lengths of one to three bytes in the storage) and
 // rewrites enough to make the storage compact itself several times.
 TEST_F(ListModelTest, EditsOverALoadedTableKeepEveryCellExact) {
-  LoadedWindow window(TableForm());
+  LoadedWindow window(FiveColumnListForm(300));
   ASSERT_TRUE(window);
   ListView& list = window->List("list");
 
@@ -113,7 +97,7 @@ TEST_F(ListModelTest, EditsOverALoadedTableKeepEveryCellExact) {
 // A cell shows at most its first 512 bytes, never half of a double-byte character, followed by
 // "…"; up to 512 bytes it shows whole. Read back, every cell is all its bytes.
 TEST_F(ListModelTest, ALongCellShowsItsStartCutWithAnEllipsis) {
-  LoadedWindow window(TableForm());
+  LoadedWindow window(FiveColumnListForm(300));
   ASSERT_TRUE(window);
   ListView& list = window->List("list");
   std::string wide = "a";
