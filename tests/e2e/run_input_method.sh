@@ -49,6 +49,11 @@ fcitx_on_bus() {
     -m org.freedesktop.DBus.NameHasOwner org.fcitx.Fcitx5 2>/dev/null || true)" = "(true,)" ]
 }
 ui_is() { [ "$(controller CurrentUI)" = "('$1',)" ]; }
+# fcitx5's Qt module hands every key to fcitx5 over the bus; what comes back (the key itself, or a
+# committed text) reaches the box with the focus when it arrives, so a click the script makes
+# milliseconds later can overtake it (seen: "50" meant for 编辑框2 landing in 编辑框3). A call on
+# the bus is answered after the keys sent before it; a short pause lets the tool apply the answers.
+im_settled() { controller State >/dev/null; sleep 0.3; }
 # State of the input context with the focus: 1 inactive (plain keyboard), 2 active (pinyin).
 state_is() { [ "$(controller State)" = "($1,)" ]; }
 e2e_within 30 fcitx_on_bus || fail "fcitx5 did not come up on the session bus (see $out/fcitx5.log)"
@@ -99,25 +104,36 @@ candidate_window_gone() { ! candidate_window_shown; }
 e2e_within 5 candidate_window_gone || fail "choosing candidate $choose did not close the candidate list"
 xdotool key ctrl+space
 e2e_within 5 state_is 1 || fail "Ctrl+Space did not turn the input method off again"
+im_settled
 
 for box in "317 38 50" "133 70 100" "317 70 3" "133 102 5"; do
   read -r x y digits <<<"$box"
   click "$x" "$y"
   xdotool type --delay 40 "$digits"
+  im_settled
 done
 click 214 104
 sleep 0.4
 import -window root "$out/input-method-added.png"
+# A refusal of the add ("友情提示" naming an empty box) would otherwise pass for the export's box.
+message_shown() { [ -n "$(e2e_window_named "友情提示")" ]; }
+if e2e_within 1 message_shown; then
+  sleep 0.2
+  import -window root "$out/input-method-refused.png"
+  fail "the add refused the boxes (see $out/input-method-refused.png)"
+fi
 
 # "导出文本" writes the file and confirms with the message box "友情提示", closed with Enter.
 click 347 104
 message_focused() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null || true)" = "友情提示" ]; }
 e2e_within 5 message_focused || fail "the export did not confirm with a message box"
+sleep 0.2
+import -window root "$out/input-method-exported.png"
 xdotool key Return
 message_gone() { [ -z "$(e2e_window_named "友情提示")" ]; }
 e2e_within 5 message_gone || fail "the message box did not close on Enter"
 
-[ -f "$export_file" ] || fail "the export wrote no $export_file"
+[ -f "$export_file" ] || fail "the export wrote no $export_file (its box: $out/input-method-exported.png)"
 cp "$export_file" "$out/input-method-export.txt"
 expected="$im_home/expected"
 {
