@@ -37,7 +37,9 @@ main=$(main_window)
 elapsed=$((shown - start))
 echo "main window shown ${elapsed} ms after start"
 [ "$elapsed" -ge 1500 ] || fail "the main window came too early (${elapsed} ms): the splash was cut short"
-[ "$elapsed" -le 4000 ] || fail "the main window came too late (${elapsed} ms)"
+# Only a stall is caught here; how fast the hand-over is, the start-up benchmark measures. A busy
+# machine stretches the splash's timers, hence the wide bound.
+[ "$elapsed" -le 8000 ] || fail "the main window came too late (${elapsed} ms)"
 sleep 0.3
 splash_mapped && fail "the splash window is still there after the hand-over"
 import -window root "$out/main-window.png"
