@@ -62,9 +62,12 @@ class TimedApplication : public QApplication {
         if (ticks.empty()) firstTickMs = SinceProcessStartMs() - took;
         ticks.push_back(took);
         tickCpu.push_back(cpu);
+        tickStarts.push_back(start);
+        if (mainShownMs >= 0 && handOver < 0) handOver = static_cast<int>(ticks.size()) - 1;
       }
       if (before - after > biggestDrop) {
         biggestDrop = before - after;
+        trimTick = took > 0.5 ? static_cast<int>(ticks.size()) - 1 : -1;
         rssBeforeTrim = before;
         rssAfterTrim = after;
       }
@@ -85,7 +88,10 @@ class TimedApplication : public QApplication {
   }
 
   std::vector<double> ticks;
-  std::vector<double> tickCpu;  // the same ticks by the thread's CPU time
+  std::vector<double> tickCpu;     // the same ticks by the thread's CPU time
+  std::vector<double> tickStarts;  // monotonic clock at each tick's start
+  int handOver{-1};                // the tick that showed the main window
+  int trimTick{-1};                // the working-set trim's tick, when it is among them
   double mainShownMs{-1};
   double firstTickMs{-1};
   long biggestDrop{0};
@@ -116,6 +122,22 @@ int main(int argc, char** argv) {
               cpu.empty() ? 0 : cpu[cpu.size() / 2], cpu.empty() ? 0 : cpu.back());
   std::printf("resident memory around the trim: %ld kB before, %ld kB after (-%ld kB)\n",
               application.rssBeforeTrim, application.rssAfterTrim, application.biggestDrop);
+  if (application.handOver > 0) {
+    // Each frame tick arms the next timer after its frame is shown, so the chain is the timers'
+    // periods plus the ticks' own time plus how late the event loop delivers each timer.
+    const auto last = static_cast<std::size_t>(application.handOver);
+    const double chain = application.tickStarts[last] - application.tickStarts[0];
+    double own = 0;
+    for (std::size_t i = 0; i < last; ++i) {
+      if (static_cast<int>(i) != application.trimTick) own += application.ticks[i];
+    }
+    const double periods = 50.0 * 34;  // 35 frames, 50 ms apart
+    std::printf("first tick to hand-over: %8.1f ms = %.0f ms of timer periods + %.1f ms in the "
+                "ticks before it + %.1f ms of timer delivery\n",
+                chain, periods, own, chain - periods - own);
+    std::printf("hand-over tick (last frame, main window built and shown): %.2f ms (CPU %.2f ms)\n",
+                application.ticks[last], application.tickCpu[last]);
+  }
   std::printf("exit code %d\n", code);
   return code;
 }
