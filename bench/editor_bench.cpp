@@ -31,7 +31,7 @@ namespace {
 
 constexpr std::size_t kLines = 100000;
 constexpr std::size_t kLargeLines = 2000000;
-constexpr int kRuns = 7;
+constexpr int kRuns = 21;
 
 // A weapon file as the server keeps one: GBK names (most with a number after them), numbers of
 // one to three digits, CR LF after every line.

@@ -132,9 +132,10 @@ int main(int argc, char** argv) {
       if (static_cast<int>(i) != application.trimTick) own += application.ticks[i];
     }
     const double periods = 50.0 * 34;  // 35 frames, 50 ms apart
-    std::printf("first tick to hand-over: %8.1f ms = %.0f ms of timer periods + %.1f ms in the "
-                "ticks before it + %.1f ms of timer delivery\n",
-                chain, periods, own, chain - periods - own);
+    std::printf(
+        "first tick to hand-over: %8.1f ms = %.0f ms of timer periods + %.1f ms in the "
+        "ticks before it + %.1f ms of timer delivery\n",
+        chain, periods, own, chain - periods - own);
     std::printf("hand-over tick (last frame, main window built and shown): %.2f ms (CPU %.2f ms)\n",
                 application.ticks[last], application.tickCpu[last]);
   }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "editor/AlwaysOnTop.h"
 #include "editor/FriendlyMessage.h"
@@ -13,11 +14,17 @@ namespace editor {
 
 namespace {
 
-// The weapon table anew from the text buffer, by the reader's rows: the cells are views into the
-// buffer's text, so no row is built as strings before the table takes it.
+// The weapon table anew from the text buffer, by the reader's rows: each row goes straight from
+// the buffer's text into the table's own storage, which the table then takes whole.
 void RebuildWeaponTable(runtime::Window& window) {
   const std::string text = window.Get(kTextBuffer).GetText();
-  window.List(kWeaponTable).ReplaceRows(ParseWeaponText(text).Cells());
+  runtime::ListRows rows(kWeaponFieldCount);
+  // Cells are at most the text; their lengths take about a byte each.
+  rows.ReserveCellBytes(text.size() + text.size() / 4);
+  ForEachWeaponRow(text, [&rows](std::span<const std::string_view, kWeaponFieldCount> row) {
+    rows.Append(row);
+  });
+  window.List(kWeaponTable).ReplaceRows(std::move(rows));
 }
 
 void ReportUnreadableFile(runtime::Window& window) {

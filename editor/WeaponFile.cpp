@@ -7,37 +7,10 @@ namespace editor {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kFieldSeparator = " ";
-
-constexpr bool IsLeadByte(unsigned char c) {
-  return c >= 0x80;
-}
-
-// Calls onPiece for every piece of `text` that ends at `separator`, and for the rest after the
-// last separator when it is not empty. A lead byte takes the byte after it along, so a separator
-// byte in the second place of a double-byte character splits nothing. The separator is ASCII.
-template <typename OnPiece>
-void ForEachPiece(std::string_view text, std::string_view separator, OnPiece&& onPiece) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  const auto first = static_cast<unsigned char>(separator.front());
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < n) {
-    const unsigned char c = p[i];
-    if (IsLeadByte(c)) {
-      i += 2;
-    } else if (c == first && text.substr(i, separator.size()) == separator) {
-      onPiece(text.substr(start, i - start));
-      i += separator.size();
-      start = i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < n) onPiece(text.substr(start));
-}
+using pieces::ForEachPiece;
+using pieces::IsLeadByte;
+using pieces::kFieldSeparator;
+using pieces::kLineEnd;
 
 // An upper bound of the number of lines: every line but the last ends with a CR LF pair, and a
 // pair in the second place of a double-byte character is merely counted once too many. Counting
@@ -98,14 +71,8 @@ std::vector<std::string_view> SplitWeaponFields(std::string_view line) {
 WeaponRowViews ParseWeaponText(std::string_view text) {
   std::vector<std::string_view> cells;
   cells.reserve(MaxLineCount(text) * kWeaponFieldCount);
-  ForEachPiece(text, kLineEnd, [&](std::string_view line) {
-    const std::size_t first = cells.size();
-    cells.resize(first + kWeaponFieldCount);
-    std::size_t k = 0;
-    ForEachPiece(line, kFieldSeparator, [&](std::string_view field) {
-      if (k < kWeaponFieldCount) cells[first + k] = field;
-      ++k;
-    });
+  ForEachWeaponRow(text, [&cells](std::span<const std::string_view, kWeaponFieldCount> row) {
+    cells.insert(cells.end(), row.begin(), row.end());
   });
   return WeaponRowViews(std::move(cells));
 }

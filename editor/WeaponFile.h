@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/WeaponFields.h"
+#include "editor/WeaponPieces.h"
 
 namespace editor {
 
@@ -52,9 +53,24 @@ class WeaponRowViews {
   std::vector<std::string_view> cells_;
 };
 
-// Reader, second to fourth stage: one row per line of `text`, in order. A line's fields 1 to 5
-// are its row's cells; fields from the sixth on are dropped and cells beyond the last field stay
-// empty. The only place where lines become rows: the load command rebuilds the table with it.
+// Reader, second to fourth stage, a row at a time: calls onRow with the kWeaponFieldCount cells of
+// each line of `text`, in order. A line's fields 1 to 5 are its row's cells; fields from the
+// sixth on are dropped and cells beyond the last field stay empty. The only place where lines
+// become rows: the load command fills the table through it, and ParseWeaponText collects them.
+template <typename OnRow>
+void ForEachWeaponRow(std::string_view text, OnRow&& onRow) {
+  pieces::ForEachPiece(text, pieces::kLineEnd, [&onRow](std::string_view line) {
+    std::array<std::string_view, kWeaponFieldCount> cells{};
+    std::size_t k = 0;
+    pieces::ForEachPiece(line, pieces::kFieldSeparator, [&](std::string_view field) {
+      if (k < kWeaponFieldCount) cells[k] = field;
+      ++k;
+    });
+    onRow(std::span<const std::string_view, kWeaponFieldCount>(cells));
+  });
+}
+
+// Reader, second to fourth stage: every row of `text`, by ForEachWeaponRow, as views into it.
 WeaponRowViews ParseWeaponText(std::string_view text);
 
 // The whole reader: the rows of a weapon file's bytes, as weapon entries of their own.

@@ -190,6 +190,9 @@ class ListViewControl final : public WidgetControl<ListView> {
   void ReplaceRows(std::span<const std::string_view> cells) override {
     if (model_) model_->Replace(cells);
   }
+  void ReplaceRows(ListRows&& rows) override {
+    if (model_) model_->Replace(std::move(rows));
+  }
   std::vector<std::string_view> AllCells() const override {
     return model_ ? model_->AllCells() : std::vector<std::string_view>();
   }

@@ -11,6 +11,7 @@
 #include "platform/bytes/ByteBlock.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Forms.h"
+#include "platform/runtime/ListRows.h"
 #include "platform/win32/Types.h"
 
 namespace runtime {
@@ -68,6 +69,9 @@ class ListView : public Control {
   // All rows at once, as DeleteAllRows then one AppendRow and SetCell per row would leave them:
   // `cells` holds ColumnCount() texts per row, row after row. No row is selected afterwards.
   virtual void ReplaceRows(std::span<const std::string_view> cells) = 0;
+  // The same with rows built apart, taken whole without copying a cell (their column count should
+  // be ColumnCount(); rows of another are fitted, extra cells dropped and missing ones empty).
+  virtual void ReplaceRows(ListRows&& rows) = 0;
   // All rows at once, in the layout ReplaceRows takes: views of the exact bytes of every cell,
   // valid until the table next changes.
   virtual std::vector<std::string_view> AllCells() const = 0;

@@ -1,10 +1,7 @@
 #pragma once
-// The list view's rows, near their bytes: one block holds every row's cells, each cell preceded
-// by its length (a base-128 varint), and a table of offsets says where each row starts. A row
-// that changes is written anew at the block's end; the block is compacted once more than half of
-// it is rows no longer in the table. No QString exists until a cell is painted, and a painted
-// cell gives at most the start of a long text. Cells are exact bytes; reads outside the table
-// give the empty text and writes outside it change nothing.
+// The list view's model: the rows are a ListRows (their cells' bytes in one block) and no QString
+// exists until a cell is painted; a painted cell gives at most the start of a long text. Reads
+// outside the table give the empty text and writes outside it change nothing.
 
 #include <QAbstractTableModel>
 #include <cstddef>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "platform/runtime/Forms.h"
+#include "platform/runtime/ListRows.h"
 
 namespace runtime::internal {
 
@@ -30,7 +28,7 @@ class ListModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  int Rows() const { return static_cast<int>(rows_.size()); }
+  int Rows() const { return static_cast<int>(rows_.Rows()); }
   int Columns() const { return static_cast<int>(columns_.size()); }
   // Valid until the table next changes.
   std::string_view Cell(int row, int column) const;
@@ -41,6 +39,8 @@ class ListModel final : public QAbstractTableModel {
   void DeleteAll();
   // `cells` holds Columns() texts per row, row after row; a short last row gets empty cells.
   void Replace(std::span<const std::string_view> cells);
+  // Rows built apart, taken whole; rows of another column count are fitted cell by cell.
+  void Replace(ListRows&& rows);
   // Every cell, row after row, in one pass over the block; valid until the table next changes.
   std::vector<std::string_view> AllCells() const;
   // Bytes held by the rows (the block and the row table), for the load measurement.
@@ -48,18 +48,10 @@ class ListModel final : public QAbstractTableModel {
 
  private:
   bool Inside(int row, int column) const;
-  // The stored bytes of `row`: its cells with their lengths.
-  std::string_view RowBytes(std::size_t row) const;
-  // Writes a row of `cells` at the block's end and returns where it starts.
-  std::size_t AppendStored(std::span<const std::string_view> cells);
-  void Forget(std::size_t row);  // counts the row's bytes as no longer used
-  void CompactIfWasteful();
 
   std::vector<Column> columns_;
   std::vector<QString> titles_;
-  std::string block_;
-  std::vector<std::size_t> rows_;  // where each row starts in block_
-  std::size_t unused_{0};          // bytes of block_ that no row refers to
+  ListRows rows_;
 };
 
 }  // namespace runtime::internal

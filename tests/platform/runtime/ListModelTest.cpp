@@ -94,6 +94,38 @@ TEST_F(ListModelTest, EditsOverALoadedTableKeepEveryCellExact) {
   EXPECT_EQ(list.Cell(0, 4), "");
 }
 
+// Rows built apart are taken whole, and read back cell for cell; rows built for fewer columns get
+// empty cells and rows built for more lose the cells past the list's columns. Cells given to a row
+// past the row's own columns are dropped as well.
+TEST_F(ListModelTest, RowsBuiltApartAreTakenWholeOrFitted) {
+  LoadedWindow window(FiveColumnListForm(300));
+  ASSERT_TRUE(window);
+  ListView& list = window->List("list");
+  const std::string longCell(300, 'x');
+  const std::vector<std::string_view> row = {"文本", "1", longCell, "", "5", "dropped"};
+
+  struct Case {
+    int columns;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {5, {"文本", "1", longCell, "", "5"}},
+      {3, {"文本", "1", longCell, "", ""}},
+      {7, {"文本", "1", longCell, "", "5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.columns << " columns");
+    ListRows rows(c.columns);
+    rows.Append(row);
+    rows.Append(std::span(row).first(1));
+    list.ReplaceRows(std::move(rows));
+    ExpectSameCells(list, {c.expected, {"文本", "", "", "", ""}});
+    // The table edits the rows it took like any others.
+    list.SetCell(1, 4, list.Cell(0, 2));
+    EXPECT_EQ(list.Cell(1, 4), longCell);
+  }
+}
+
 // A cell shows at most its first 512 bytes, never half of a double-byte character, followed by
 // "…"; up to 512 bytes it shows whole. Read back, every cell is all its bytes.
 TEST_F(ListModelTest, ALongCellShowsItsStartCutWithAnEllipsis) {
