@@ -26,6 +26,9 @@ const std::string kTrimTimer = "时钟36";
 void OnCreated(runtime::Window& splash) {
   uikit::Host()->Attach(splash.Handle());
   splash.Get(FrameTimerName(1)).SetPeriod(kFirstFrameDelay);
+  // While the splash waits for its first frame, the main window's texts are measured, so that
+  // the hand-over does not have to.
+  runtime::PrepareFormTexts(editor::MainWindowForm(MainWindowOptionsWithClosingAnimation()));
 }
 
 // Each frame timer ticks once: it shows its frame and arms the next one.

@@ -31,6 +31,11 @@ int RunFirstWindow(const FormSpec& form);
 // screen when this returns. Null when the window cannot be made.
 Window* LoadWindow(const FormSpec& form);
 
+// Measures every text `form` shows (caption, control texts, column titles, status panels, menu
+// items) in the tool's font once the events now waiting have been handled, so that loading the
+// form later spends no time on it. Shows nothing; without a GUI thread it does nothing.
+void PrepareFormTexts(const FormSpec& form);
+
 // The loaded window with this handle, or null once it has been destroyed.
 Window* WindowOf(win32::HWND handle);
 

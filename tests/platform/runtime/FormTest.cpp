@@ -1,6 +1,7 @@
 // A small form built from a table and read back through the runtime and through its Qt widgets:
 // the window's place and styles, texts as bytes, control places, states, list columns, the
 // status bar and colours.
+#include <QApplication>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,23 @@ TEST_F(FormTest, InitialTextsAndMultiLineBreaks) {
   EXPECT_EQ(window->Get("box7").GetText(), "第一行\r\n第二行");
   EXPECT_EQ(ShownText(*window, "box7"), "第一行\n第二行");
   EXPECT_EQ(window->Dialog("dialog1").FileName(), "*.txt");
+}
+
+// Measuring a form's texts ahead makes no window, waits for the events already queued, and a
+// window loaded afterwards shows the same texts (bytes that are not GBK included).
+TEST_F(FormTest, PreparingTextsShowsNothingAndChangesNoWindow) {
+  FormSpec form = ControlsForm();
+  form.controls[0].text = std::string("\xff\x80") + "基本参数";
+  const auto windows = QApplication::topLevelWidgets().size();
+  PrepareFormTexts(form);
+  PrepareFormTexts(FormSpec());
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+  ProcessEvents();
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+  LoadedWindow window(form);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->Get("group1").GetText(), form.controls[0].text);
+  EXPECT_EQ(window->Get("box7").GetText(), "第一行\r\n第二行");
 }
 
 TEST_F(FormTest, ControlsArePlacedInTheirParents) {
