@@ -4,6 +4,7 @@
 // (or the one QT_QPA_PLATFORM names), closes the main window once it is up and prints the figures.
 #include <QApplication>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QWidget>
 
 #include <unistd.h>
@@ -11,9 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/Startup.h"
@@ -99,10 +102,9 @@ class TimedApplication : public QApplication {
   long rssAfterTrim{0};
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+// One start of the tool, measured; prints its figures and a last line "figures <shown> <worst
+// tick> <hand-over tick> <first tick to hand-over> <ticks before it>" for the runs' medians.
+int RunOnce(int argc, char** argv) {
   TimedApplication application(argc, argv);
   const int code = app::Run();
 
@@ -122,12 +124,14 @@ int main(int argc, char** argv) {
               cpu.empty() ? 0 : cpu[cpu.size() / 2], cpu.empty() ? 0 : cpu.back());
   std::printf("resident memory around the trim: %ld kB before, %ld kB after (-%ld kB)\n",
               application.rssBeforeTrim, application.rssAfterTrim, application.biggestDrop);
+  double handOver = 0;
+  double chain = 0;
+  double own = 0;
   if (application.handOver > 0) {
     // Each frame tick arms the next timer after its frame is shown, so the chain is the timers'
     // periods plus the ticks' own time plus how late the event loop delivers each timer.
     const auto last = static_cast<std::size_t>(application.handOver);
-    const double chain = application.tickStarts[last] - application.tickStarts[0];
-    double own = 0;
+    chain = application.tickStarts[last] - application.tickStarts[0];
     for (std::size_t i = 0; i < last; ++i) {
       if (static_cast<int>(i) != application.trimTick) own += application.ticks[i];
     }
@@ -136,9 +140,110 @@ int main(int argc, char** argv) {
         "first tick to hand-over: %8.1f ms = %.0f ms of timer periods + %.1f ms in the "
         "ticks before it + %.1f ms of timer delivery\n",
         chain, periods, own, chain - periods - own);
+    handOver = application.ticks[last];
     std::printf("hand-over tick (last frame, main window built and shown): %.2f ms (CPU %.2f ms)\n",
-                application.ticks[last], application.tickCpu[last]);
+                handOver, application.tickCpu[last]);
   }
   std::printf("exit code %d\n", code);
+  std::printf("figures %.1f %.2f %.2f %.1f %.1f\n", application.mainShownMs, worst, handOver, chain,
+              own);
   return code;
+}
+
+// The floor of the frame chain on this machine: the same 34 timers of 50 ms, each armed at the
+// end of a tick that is busy for `busy` ms, on a bare Qt event loop. Returns the first tick to the
+// last one.
+class BareChain : public QObject {
+ public:
+  explicit BareChain(double busy) : busy_(busy) { startTimer(10, Qt::PreciseTimer); }
+  double Chain() const { return last_ - first_; }
+
+ protected:
+  void timerEvent(QTimerEvent* event) override {
+    killTimer(event->timerId());
+    const double now = NowMs();
+    if (ticks_ == 0) first_ = now;
+    last_ = now;
+    if (++ticks_ == 35) {
+      QCoreApplication::quit();
+      return;
+    }
+    while (NowMs() - now < busy_) {
+    }
+    startTimer(50, Qt::PreciseTimer);
+  }
+
+ private:
+  double busy_;
+  int ticks_{0};
+  double first_{0};
+  double last_{0};
+};
+
+double BareChainMs(int argc, char** argv, double busy) {
+  QCoreApplication application(argc, argv);
+  BareChain chain(busy);
+  QCoreApplication::exec();
+  return chain.Chain();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+// Usage: startup_bench [runs] (3 unless given). Each run is a fresh process, since the time is
+// counted from the process's start; the medians over the runs follow their figures.
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (std::getenv("STARTUP_BENCH_ONE_RUN") != nullptr) return RunOnce(argc, argv);
+
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  setenv("STARTUP_BENCH_ONE_RUN", "1", 1);
+  std::error_code error;
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  if (error) return 1;
+  std::vector<double> shown;
+  std::vector<double> worst;
+  std::vector<double> handOver;
+  std::vector<double> chains;
+  std::vector<double> own;
+  for (int run = 1; run <= runs; ++run) {
+    std::printf("run %d of %d\n", run, runs);
+    std::fflush(stdout);
+    FILE* child = popen(("'" + self + "' 2>/dev/null").c_str(), "r");
+    if (child == nullptr) return 1;
+    char line[512];
+    while (std::fgets(line, sizeof line, child) != nullptr) {
+      double a = 0;
+      double b = 0;
+      double c = 0;
+      double d = 0;
+      double e = 0;
+      if (std::sscanf(line, "figures %lf %lf %lf %lf %lf", &a, &b, &c, &d, &e) == 5) {
+        shown.push_back(a);
+        worst.push_back(b);
+        handOver.push_back(c);
+        chains.push_back(d);
+        own.push_back(e);
+      } else {
+        std::printf("  %s", line);
+      }
+    }
+    if (pclose(child) != 0) return 1;
+  }
+  std::printf(
+      "median of %d runs: main window shown %.1f ms after process start (goal <= 1850 ms), "
+      "slowest tick %.2f ms (goal <= 10 ms), hand-over tick %.2f ms\n",
+      runs, Median(shown), Median(worst), Median(handOver));
+  const double busy = Median(own) / 34;
+  const double bare = BareChainMs(argc, argv, busy);
+  std::printf(
+      "the frame chain's floor here: a bare Qt event loop with the same 34 timers and %.2f ms "
+      "ticks takes %.1f ms from the first tick to the last, the tool %.1f ms (median)\n",
+      busy, bare, Median(chains));
+  return 0;
 }
