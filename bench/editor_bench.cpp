@@ -147,6 +147,7 @@ int main() {
   window = runtime::WindowOf(handle);
   if (window == nullptr) return 1;
   const int rowCount = window->List("超级列表框1").RowCount();
+  const std::size_t storageBytes = window->List("超级列表框1").Rows().MemoryBytes();
 
   std::size_t readerRows = 0;
   const Figure reader = Measure([&] { readerRows = ReaderRowCount(file); });
@@ -155,11 +156,16 @@ int main() {
     readerRows = bytes ? ReaderRowCount(bytes->text()) : 0;
   });
 
-  // The writer alone: the export file's bytes for the same rows, held as the export gives them
-  // to it (views of the cells); and the atomic file write alone, flush to disk included.
-  const editor::WeaponRowViews views = editor::ParseWeaponText(editor::WeaponFileText(file));
+  // The writer alone: the export file's bytes for the same rows, held as the table holds them;
+  // and the atomic file write alone, flush to disk included.
+  runtime::ListRows held(static_cast<int>(editor::kWeaponFieldCount));
+  editor::ForEachWeaponRow(
+      editor::WeaponFileText(file),
+      [&held](std::span<const std::string_view, editor::kWeaponFieldCount> row) {
+        held.Append(row);
+      });
   std::string written;
-  const Figure writer = Measure([&] { written = editor::WriteWeaponFile(views); });
+  const Figure writer = Measure([&] { written = editor::WriteWeaponFile(held); });
   const std::size_t writtenBytes = written.size();
   const runtime::FilePath writeFile = runtime::FilePath::FromNative(dir / "written.txt");
   bool fileWritten = true;
@@ -196,6 +202,10 @@ int main() {
       "%ld kB (%.2f x; goal <= 3)\n",
       loadedRss - emptyRss, static_cast<double>(loadedRss - emptyRss) / fileKb,
       trimmedRss - emptyRss, static_cast<double>(trimmedRss - emptyRss) / fileKb);
+  std::printf(
+      "the table's storage (cells, their lengths, row starts): %zu bytes (%.2f x the file; "
+      "goal <= 3)\n",
+      storageBytes, static_cast<double>(storageBytes) / static_cast<double>(file.size()));
 
   // A server's whole weapon history: 2,000,000 lines through the same window.
   const std::string large = MakeWeaponFile(kLargeLines);

@@ -11,16 +11,6 @@
 
 namespace editor {
 
-namespace {
-
-// The table's rows, top to bottom, as views of its cells (one per weapon field and column):
-// read in one pass, with no cell copied before the writer takes it.
-WeaponRowViews TableRows(const runtime::ListView& table) {
-  return WeaponRowViews(table.AllCells());
-}
-
-}  // namespace
-
 runtime::FilePath ExportFilePath() {
   return runtime::ExecutableDirectory().Join("新PoisonWeapon.txt");
 }
@@ -29,7 +19,8 @@ bool WriteExportFile(runtime::Window& window, const runtime::FilePath& path) {
   SetOperationStatus(window, OperationStatus::Waiting);
   // Nothing is drawn while the cells are read, so the busy status is set once for all of them.
   SetOperationStatus(window, OperationStatus::Busy);
-  const std::string content = WriteWeaponFile(TableRows(window.List(kWeaponTable)));
+  // The table's rows are read in place, with no cell copied before the writer takes it.
+  const std::string content = WriteWeaponFile(window.List(kWeaponTable).Rows());
   return runtime::WriteWholeFile(
       path,
       bytes::ByteBlockView(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));

@@ -19,8 +19,9 @@ namespace {
 void RebuildWeaponTable(runtime::Window& window) {
   const std::string text = window.Get(kTextBuffer).GetText();
   runtime::ListRows rows(kWeaponFieldCount);
-  // Cells are at most the text; their lengths take about a byte each.
-  rows.ReserveCellBytes(text.size() + text.size() / 4);
+  // A line of five fields holds its cells and more bytes between them (four spaces and CR LF)
+  // than their lengths take (a byte each): the text's size is room enough for such files.
+  rows.ReserveCellBytes(text.size());
   ForEachWeaponRow(text, [&rows](std::span<const std::string_view, kWeaponFieldCount> row) {
     rows.Append(row);
   });

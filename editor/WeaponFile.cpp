@@ -118,4 +118,12 @@ std::string WriteWeaponFile(const WeaponRowViews& rows) {
   return WriteRows(rows.RowCount(), [&rows](std::size_t i) { return rows.Row(i); });
 }
 
+std::string WriteWeaponFile(const runtime::ListRows& rows) {
+  return WriteRows(rows.Rows(), [&rows](std::size_t i) {
+    std::array<std::string_view, kWeaponFieldCount> cells;
+    rows.CellsOf(i, cells);
+    return cells;
+  });
+}
+
 }  // namespace editor

@@ -83,20 +83,31 @@ void CheckRoundTrip(const std::vector<WeaponEntry>& rows) {
   if (kept == rows.size()) Require(back.size() == 1 + rows.size(), "nothing follows the rows");
 }
 
-// The reader's stages as the load command runs them (bytes to text, then the text's rows as views
-// into it, which the table takes) against the staged functions and the whole reader.
+// The reader's stages as the load command runs them (bytes to text, then the text's rows into the
+// table's storage) against the staged functions and the whole reader; and the export's writer over
+// that storage against the writer over the rows.
 std::vector<WeaponEntry> ReadInStages(std::string_view bytes) {
   const std::string_view text = editor::WeaponFileText(bytes);
   Require(text.data() == bytes.data() && text.size() <= bytes.size(),
           "the text is a prefix of the bytes");
   const editor::WeaponRowViews views = editor::ParseWeaponText(text);
+  runtime::ListRows table(static_cast<int>(editor::kWeaponFieldCount));
+  editor::ForEachWeaponRow(
+      text, [&table](std::span<const std::string_view, editor::kWeaponFieldCount> row) {
+        table.Append(row);
+      });
   std::vector<WeaponEntry> rows = editor::ReadWeaponFile(bytes);
-  Require(views.RowCount() == rows.size(), "the whole reader gives the load's rows");
+  Require(views.RowCount() == rows.size(), "the whole reader gives the parser's rows");
+  Require(table.Rows() == rows.size(), "the whole reader gives the load's rows");
+  Require(editor::WriteWeaponFile(table) == editor::WriteWeaponFile(rows),
+          "the export of the loaded table is the writer's bytes for the rows");
   const std::vector<std::string_view> lines = editor::SplitWeaponLines(text);
   Require(lines.size() == rows.size(), "one row per line");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (std::size_t k = 0; k < editor::kWeaponFieldCount; ++k) {
-      Require(views.Row(i)[k] == rows[i][k], "the load's cells are the reader's");
+      Require(views.Row(i)[k] == rows[i][k], "the parser's cells are the reader's");
+      Require(table.Cell(i, static_cast<int>(k)) == rows[i][k],
+              "the load's cells are the reader's");
     }
     const std::vector<std::string_view> fields = editor::SplitWeaponFields(lines[i]);
     for (std::size_t k = 0; k < editor::kWeaponFieldCount; ++k) {

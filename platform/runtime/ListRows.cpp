@@ -125,6 +125,22 @@ std::string_view ListRows::Cell(std::size_t row, int column) const {
   return rest.substr(at, length);
 }
 
+void ListRows::CellsOf(std::size_t row, std::span<std::string_view> cells) const {
+  const std::size_t count = std::min(cells.size(), columns_);
+  if (row >= rows_.size()) {
+    std::fill(cells.begin(), cells.end(), std::string_view());
+    return;
+  }
+  const std::string_view block(block_);
+  std::size_t at = rows_[row];
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t length = TakeLength(block, at);
+    cells[k] = block.substr(at, length);
+    at += length;
+  }
+  std::fill(cells.begin() + static_cast<std::ptrdiff_t>(count), cells.end(), std::string_view());
+}
+
 std::vector<std::string_view> ListRows::AllCells() const {
   std::vector<std::string_view> cells(rows_.size() * columns_);
   const std::string_view block(block_);

@@ -27,6 +27,8 @@ class ListRows {
   void Append(std::span<const std::string_view> cells);
 
   std::string_view Cell(std::size_t row, int column) const;
+  // The cells of `row` in one pass, into `cells` (as many as both have; empty outside the rows).
+  void CellsOf(std::size_t row, std::span<std::string_view> cells) const;
   // Every cell, row after row, in one pass over the block.
   std::vector<std::string_view> AllCells() const;
 

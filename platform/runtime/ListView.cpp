@@ -196,10 +196,12 @@ class ListViewControl final : public WidgetControl<ListView> {
   std::vector<std::string_view> AllCells() const override {
     return model_ ? model_->AllCells() : std::vector<std::string_view>();
   }
+  const ListRows& Rows() const override { return model_ ? model_->Storage() : noRows_; }
 
  private:
   QPointer<TableView> view_;
   QPointer<ListModel> model_;
+  ListRows noRows_{0};  // what a list view without its model shows
 };
 
 }  // namespace

@@ -75,6 +75,8 @@ class ListView : public Control {
   // All rows at once, in the layout ReplaceRows takes: views of the exact bytes of every cell,
   // valid until the table next changes.
   virtual std::vector<std::string_view> AllCells() const = 0;
+  // The rows themselves, read-only, until the table next changes.
+  virtual const ListRows& Rows() const = 0;
 };
 
 enum class DialogKind { OpenFile };
