@@ -30,19 +30,6 @@ class ExportTest : public MainWindowTest {
     MainWindowTest::SetUp();
   }
 
-  // Clicks "导出文本" and answers its message box; the message's text.
-  std::string Export() {
-    auto message = rt::AnswerNextMessageBox();
-    rt::Click(window(), "保存文件按钮");
-    EXPECT_TRUE(message->shown);
-    EXPECT_EQ(message->title, "友情提示");
-    EXPECT_TRUE(message->exclamation);
-    EXPECT_TRUE(message->onlyOk);
-    EXPECT_TRUE(message->applicationModal);
-    EXPECT_FALSE(message->hasParent);
-    return message->text;
-  }
-
   ScratchDir dir_;
 };
 
@@ -54,7 +41,7 @@ TEST_F(ExportTest, ExportFileNameAndPlace) {
 }
 
 TEST_F(ExportTest, EmptyTableGivesTheHeaderLineAlone) {
-  EXPECT_EQ(Export(), "文件已生成到软件目录下！");
+  EXPECT_EQ(ExportThroughButton(), "文件已生成到软件目录下！");
   EXPECT_EQ(FileBytes(ExportFileOnDisk()), kHeaderLine);
   EXPECT_EQ(FileBytes(ExportFileOnDisk()).substr(0, 9), ";\xCE\xE4\xC6\xF7\xC3\xFB\xB3\xC6");
   EXPECT_EQ(ShownStatus(), kSuccess);
@@ -75,7 +62,7 @@ TEST_F(ExportTest, RowsAsTheWriterLaysThemOut) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines);
     PutRows(c.rows);
-    EXPECT_EQ(Export(), "文件已生成到软件目录下！");
+    EXPECT_EQ(ExportThroughButton(), "文件已生成到软件目录下！");
     EXPECT_EQ(FileBytes(ExportFileOnDisk()), kHeaderLine + c.lines);
   }
 }
@@ -94,7 +81,7 @@ TEST_F(ExportTest, StatusOnTopAndUntouchedState) {
     statusWhileShown = ShownStatus();
     onTopWhileShown = window().AlwaysOnTop() || rt::PeerStaysOnTop(window());
   });
-  Export();
+  ExportThroughButton();
   EXPECT_TRUE(probe.Ran());
   EXPECT_EQ(statusWhileShown, kSuccess);
   EXPECT_FALSE(onTopWhileShown);
@@ -109,7 +96,7 @@ TEST_F(ExportTest, StatusOnTopAndUntouchedState) {
 
 TEST_F(ExportTest, WithOnTopUncheckedItStaysOff) {
   rt::Click(window(), "选择框1");
-  Export();
+  ExportThroughButton();
   EXPECT_FALSE(window().AlwaysOnTop());
   EXPECT_FALSE(rt::PeerStaysOnTop(window()));
 }
@@ -118,7 +105,7 @@ TEST_F(ExportTest, WithOnTopUncheckedItStaysOff) {
 // old file keeps the old bytes, and no temporary file is left beside it.
 TEST_F(ExportTest, SecondExportReplacesTheFirst) {
   PutRows({{"木剑", "50", "100", "3", "5"}, {"屠龙", "60", "200", "4", "6"}});
-  Export();
+  ExportThroughButton();
   const std::string first = FileBytes(ExportFileOnDisk());
   const auto link = dir_.Path() / "old";
   std::filesystem::create_hard_link(ExportFileOnDisk(), link);
@@ -130,7 +117,7 @@ TEST_F(ExportTest, SecondExportReplacesTheFirst) {
   auto menu = rt::ChooseNextPopupItem("删除选中");
   rt::ClickListRow(window(), "超级列表框1", 0, rt::Button::Right);
   ASSERT_TRUE(menu->shown);
-  Export();
+  ExportThroughButton();
   EXPECT_EQ(FileBytes(ExportFileOnDisk()), kHeaderLine + "屠龙 60 200 4 6 \r\n");
   EXPECT_EQ(FileBytes(link), first);
   std::set<std::filesystem::path> after;
@@ -158,7 +145,7 @@ TEST_F(ExportTest, LoadThenExportRoundTrip) {
     Rows expected = {kHeaderRow};
     expected.insert(expected.end(), rows.begin(), rows.end());
     EXPECT_EQ(TableRows(), expected);
-    Export();
+    ExportThroughButton();
     EXPECT_EQ(FileBytes(ExportFileOnDisk()), WriteWeaponFile(expected));
     EXPECT_EQ(FileBytes(ExportFileOnDisk()), kHeaderLine + made.substr(0, kHeaderLine.size() - 2) +
                                                  " \r\n" + made.substr(kHeaderLine.size()));
@@ -167,7 +154,7 @@ TEST_F(ExportTest, LoadThenExportRoundTrip) {
 
 TEST_F(ExportTest, ExportFileLoadsWithTheHeaderAsFirstRow) {
   PutRows({{"木剑", "50", "100", "3", "5"}});
-  Export();
+  ExportThroughButton();
   const auto exported = ExportFileOnDisk();
   LoadThroughButton(&exported);
   EXPECT_EQ(TableRows(), (Rows{kHeaderRow, {"木剑", "50", "100", "3", "5"}}));
@@ -187,7 +174,7 @@ TEST_F(ExportTest, FailedWriteIsReported) {
     onTopWhileShown = window().AlwaysOnTop();
     statusWhileShown = ShownStatus();
   });
-  const std::string message = Export();
+  const std::string message = ExportThroughButton();
   std::filesystem::remove_all(ExportFileOnDisk());
   EXPECT_EQ(message, "文件生成失败，请检查软件目录是否可写！");
   EXPECT_EQ(statusWhileShown, kWaiting);

@@ -119,19 +119,11 @@ class ExportFaultTest : public MainWindowTest {
     std::filesystem::remove(ExportFileOnDisk());
     MainWindowTest::SetUp();
   }
-
-  // Clicks "导出文本" and answers its message box; the message's text.
-  std::string Export() {
-    auto message = rt::AnswerNextMessageBox();
-    rt::Click(window(), "保存文件按钮");
-    EXPECT_TRUE(message->shown);
-    return message->text;
-  }
 };
 
 TEST_F(ExportFaultTest, EachFailedStepIsReportedAndKeepsThePreviousFile) {
   PutRows(kPrevious);
-  ASSERT_EQ(Export(), "文件已生成到软件目录下！");
+  ASSERT_EQ(ExportThroughButton(), "文件已生成到软件目录下！");
   const std::string previous = FileBytes(ExportFileOnDisk());
   ASSERT_EQ(previous, WriteWeaponFile(kPrevious));
   const std::set<std::string> entries = DirectoryEntries(TestExecutableDirectory());
@@ -150,7 +142,7 @@ TEST_F(ExportFaultTest, EachFailedStepIsReportedAndKeepsThePreviousFile) {
     std::string message;
     {
       runtime::internal::ScopedWriteSteps failing(fault.steps);
-      message = Export();
+      message = ExportThroughButton();
     }
     EXPECT_EQ(message, "文件生成失败，请检查软件目录是否可写！");
     EXPECT_TRUE(probe.Ran());
@@ -166,7 +158,7 @@ TEST_F(ExportFaultTest, EachFailedStepIsReportedAndKeepsThePreviousFile) {
   }
 
   // With the disk well again the same table is written.
-  EXPECT_EQ(Export(), "文件已生成到软件目录下！");
+  EXPECT_EQ(ExportThroughButton(), "文件已生成到软件目录下！");
   EXPECT_EQ(FileBytes(ExportFileOnDisk()), WriteWeaponFile(kNew));
   EXPECT_EQ(ShownStatus(), kSuccess);
 }
@@ -178,7 +170,7 @@ TEST_F(ExportFaultTest, ShortWritesAreContinued) {
   writes = 0;
   {
     runtime::internal::ScopedWriteSteps shortWrites(pieces);
-    EXPECT_EQ(Export(), "文件已生成到软件目录下！");
+    EXPECT_EQ(ExportThroughButton(), "文件已生成到软件目录下！");
   }
   EXPECT_EQ(FileBytes(ExportFileOnDisk()), WriteWeaponFile(kPrevious));
   EXPECT_GT(writes, 10);

@@ -159,4 +159,16 @@ void MainWindowTest::LoadThroughButton(const std::filesystem::path* file) {
   EXPECT_TRUE(*answered);
 }
 
+std::string MainWindowTest::ExportThroughButton() {
+  auto message = rt::AnswerNextMessageBox();
+  rt::Click(window(), "保存文件按钮");
+  EXPECT_TRUE(message->shown);
+  EXPECT_EQ(message->title, "友情提示");
+  EXPECT_TRUE(message->exclamation);
+  EXPECT_TRUE(message->onlyOk);
+  EXPECT_TRUE(message->applicationModal);
+  EXPECT_FALSE(message->hasParent);
+  return message->text;
+}
+
 }  // namespace editor::test

@@ -70,6 +70,10 @@ class MainWindowTest : public ::testing::Test {
   // Runs the load command from `打开文本按钮` and answers its dialog with `file` (or cancels).
   void LoadThroughButton(const std::filesystem::path* file);
 
+  // Runs the export command from "导出文本" (`保存文件按钮`) and answers its message box, which
+  // must be the friendly one (exclamation, OK alone, no owner, modal for the tool); its text.
+  std::string ExportThroughButton();
+
   win32::HWND handle_{nullptr};
 };
 
