@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/GeneratedWeaponFile.h"
 #include "bench/ProcessStatus.h"
 #include "bench/Timing.h"
 #include "editor/ExportCommand.h"
@@ -32,30 +33,6 @@ namespace {
 constexpr std::size_t kLines = 100000;
 constexpr std::size_t kLargeLines = 2000000;
 constexpr int kRuns = 21;
-
-// A weapon file as the server keeps one: GBK names (most with a number after them), numbers of
-// one to three digits, CR LF after every line.
-std::string MakeWeaponFile(std::size_t lines = kLines) {
-  constexpr std::array<std::string_view, 12> kNames = {
-      "木剑",     "青铜剑",   "炼狱",   "银蛇", "井中月", "裁决之杖",
-      "嗜魂法杖", "骨玉权杖", "龙纹剑", "屠龙", "无极棍", "命运之刃"};
-  unsigned seed = 20240601;
-  auto next = [&seed](unsigned bound) {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % bound;
-  };
-  std::string file;
-  for (std::size_t i = 0; i < lines; ++i) {
-    file += kNames[i % kNames.size()];
-    if (i >= kNames.size()) file += std::to_string(i / kNames.size());
-    for (unsigned bound : {100u, 500u, 10u, 10u}) {
-      file += ' ';
-      file += std::to_string(next(bound) + 1);
-    }
-    file += "\r\n";
-  }
-  return file;
-}
 
 // Milliseconds of a piece of work: the median of kRuns runs by the wall clock, and by the
 // thread's CPU time, which a busy machine disturbs less.
@@ -112,12 +89,11 @@ int main() {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   runtime::Initialise();
 
-  char dirTemplate[] = "/tmp/editor_bench_XXXXXX";
-  if (mkdtemp(dirTemplate) == nullptr) return 1;
-  const std::filesystem::path dir(dirTemplate);
+  const std::filesystem::path dir = bench::ScratchDirectory("editor_bench");
+  if (dir.empty()) return 1;
   const runtime::FilePath weaponFile = runtime::FilePath::FromNative(dir / "PoisonWeapon.txt");
   const runtime::FilePath exportFile = runtime::FilePath::FromNative(dir / "export.txt");
-  const std::string file = MakeWeaponFile();
+  const std::string file = bench::GeneratedWeaponFile(kLines);
   if (!runtime::WriteWholeFile(weaponFile, bytes::ByteBlock(std::string_view(file)))) return 1;
   std::printf("weapon file: %zu lines, %zu bytes\n", kLines, file.size());
 
@@ -208,7 +184,7 @@ int main() {
       storageBytes, static_cast<double>(storageBytes) / static_cast<double>(file.size()));
 
   // A server's whole weapon history: 2,000,000 lines through the same window.
-  const std::string large = MakeWeaponFile(kLargeLines);
+  const std::string large = bench::GeneratedWeaponFile(kLargeLines);
   const runtime::FilePath largeFile = runtime::FilePath::FromNative(dir / "Large.txt");
   if (!runtime::WriteWholeFile(largeFile, bytes::ByteBlock(std::string_view(large)))) return 1;
   bool largeLoaded = true;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/GeneratedWeaponFile.h"
 #include "bench/ProcessStatus.h"
 #include "editor/AddCommand.h"
 #include "editor/DeleteSelected.h"
@@ -30,19 +31,6 @@
 namespace {
 
 constexpr std::size_t kLines = 100000;
-
-std::string MakeWeaponFile() {
-  constexpr std::array<std::string_view, 6> kNames = {"木剑",   "青铜剑", "炼狱",
-                                                      "井中月", "屠龙",   "命运之刃"};
-  std::string file;
-  for (std::size_t i = 0; i < kLines; ++i) {
-    file += kNames[i % kNames.size()];
-    file += std::to_string(i);
-    file += " " + std::to_string(i % 100) + " " + std::to_string(i % 500) + " " +
-            std::to_string(i % 10) + " " + std::to_string(i % 7) + "\r\n";
-  }
-  return file;
-}
 
 // One cycle of commands; false when one of them did not do what it should.
 bool Cycle(win32::HWND handle, const runtime::FilePath& weaponFile,
@@ -79,12 +67,11 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   runtime::Initialise();
 
-  char dirTemplate[] = "/tmp/soak_bench_XXXXXX";
-  if (mkdtemp(dirTemplate) == nullptr) return 1;
-  const std::filesystem::path dir(dirTemplate);
+  const std::filesystem::path dir = bench::ScratchDirectory("soak_bench");
+  if (dir.empty()) return 1;
   const runtime::FilePath weaponFile = runtime::FilePath::FromNative(dir / "PoisonWeapon.txt");
   const runtime::FilePath exportFile = runtime::FilePath::FromNative(dir / "export.txt");
-  const std::string file = MakeWeaponFile();
+  const std::string file = bench::GeneratedWeaponFile(kLines);
   if (!runtime::WriteWholeFile(weaponFile, bytes::ByteBlock(std::string_view(file)))) return 1;
 
   runtime::Window* window = runtime::LoadWindow(editor::MainWindowForm());
