@@ -75,10 +75,37 @@ char* CopyCell(const char* from, std::size_t count, char* to) {
 
 }  // namespace
 
+void ListRows::Block::Reserve(std::size_t capacity) {
+  if (capacity <= capacity_) return;
+  auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+  data_ = std::move(grown);
+  capacity_ = capacity;
+}
+
+char* ListRows::Block::Extend(std::size_t count) {
+  if (count > capacity_ - size_) Reserve(std::max(size_ + count, capacity_ * 2));
+  char* const at = data_.get() + size_;
+  size_ += count;
+  return at;
+}
+
+void ListRows::Block::Append(std::string_view bytes) {
+  if (bytes.empty()) return;
+  char* const at = Extend(bytes.size());
+  std::memcpy(at, bytes.data(), bytes.size());
+}
+
+void ListRows::Block::Release() {
+  data_.reset();
+  size_ = 0;
+  capacity_ = 0;
+}
+
 ListRows::ListRows(int columns) : columns_(static_cast<std::size_t>(std::max(columns, 0))) {}
 
 void ListRows::ReserveCellBytes(std::size_t cellBytes) {
-  block_.reserve(block_.size() + cellBytes);
+  block_.Reserve(block_.size() + cellBytes);
 }
 
 void ListRows::Append(std::span<const std::string_view> cells) {
@@ -94,9 +121,8 @@ void ListRows::Append(std::span<const std::string_view> cells) {
   const std::size_t stored =
       any < 0x80 ? bytes + columns_ : StoredSize(used) + (columns_ - used.size());
   const std::size_t start = block_.size();
-  block_.resize(start + stored);
   // Written through a pointer: this runs once per line of a file that may have millions.
-  char* out = block_.data() + start;
+  char* out = block_.Extend(stored);
   for (const std::string_view cell : used) {
     if (cell.size() < 0x80) {
       *out++ = static_cast<char>(cell.size());
@@ -165,7 +191,7 @@ std::size_t ListRows::Store(std::span<const std::string_view> cells) {
     stored.append(cell);
   }
   const std::size_t start = block_.size();
-  block_.append(stored);
+  block_.Append(stored);
   return start;
 }
 
@@ -196,19 +222,18 @@ void ListRows::Erase(std::size_t row) {
 void ListRows::Clear() {
   rows_.clear();
   rows_.shrink_to_fit();
-  block_.clear();
-  block_.shrink_to_fit();
+  block_.Release();
   unused_ = 0;
 }
 
 void ListRows::CompactIfWasteful() {
   if (unused_ <= block_.size() / 2 || unused_ < 4096) return;
-  std::string compact;
-  compact.reserve(block_.size() - unused_);
+  Block compact;
+  compact.Reserve(block_.size() - unused_);
   for (std::size_t row = 0; row < rows_.size(); ++row) {
     const std::string_view stored = RowBytes(row);
     rows_[row] = compact.size();
-    compact.append(stored);
+    compact.Append(stored);
   }
   block_ = std::move(compact);
   unused_ = 0;

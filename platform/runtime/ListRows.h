@@ -8,6 +8,7 @@
 // reads outside the rows give the empty text. Views it returns live until the rows next change.
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,8 +49,26 @@ class ListRows {
   std::size_t Store(std::span<const std::string_view> cells);
   void CompactIfWasteful();
 
+  // Bytes written in place at the end: growing sets no byte that is not written next.
+  class Block {
+   public:
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
+    operator std::string_view() const { return {data_.get(), size_}; }
+    void Reserve(std::size_t capacity);
+    // `count` more bytes at the end, to be written through the result.
+    char* Extend(std::size_t count);
+    void Append(std::string_view bytes);
+    void Release();
+
+   private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_{0};
+    std::size_t capacity_{0};
+  };
+
   std::size_t columns_;
-  std::string block_;
+  Block block_;
   std::vector<std::size_t> rows_;  // where each row starts in block_
   std::size_t unused_{0};          // bytes of block_ that no row refers to
 };
