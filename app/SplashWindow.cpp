@@ -8,6 +8,7 @@
 #include "editor/MainWindowForm.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/win32/Kernel.h"
+#include "uikit/Decode.h"
 #include "uikit/Kit.h"
 
 namespace app {
@@ -26,6 +27,9 @@ const std::string kTrimTimer = "时钟36";
 void OnCreated(runtime::Window& splash) {
   uikit::Host()->Attach(splash.Handle());
   splash.Get(FrameTimerName(1)).SetPeriod(kFirstFrameDelay);
+  // Each frame is decoded while the timer before it runs (here, and at the end of each tick), so
+  // a tick shows its frame at once and the next timer starts that much sooner.
+  uikit::PrepareDecode(assets::SplashFrame(1));
   // While the splash waits for its first frame, the main window's texts are measured, so that
   // the hand-over does not have to.
   runtime::PrepareFormTexts(editor::MainWindowForm(MainWindowOptionsWithClosingAnimation()));
@@ -37,6 +41,7 @@ void OnFrameTick(runtime::Window& splash, int frame) {
   if (frame < kFrameCount) {
     splash.Get(FrameTimerName(frame + 1)).SetPeriod(kFrameSpacing);
     splash.Get(FrameTimerName(frame)).SetPeriod(0);
+    uikit::PrepareDecode(assets::SplashFrame(frame + 1));
     return;
   }
   splash.Get(FrameTimerName(frame)).SetPeriod(0);

@@ -128,8 +128,8 @@ int RunOnce(int argc, char** argv) {
   double chain = 0;
   double own = 0;
   if (application.handOver > 0) {
-    // Each frame tick arms the next timer after its frame is shown, so the chain is the timers'
-    // periods plus the ticks' own time plus how late the event loop delivers each timer.
+    // The chain is the timers' periods, plus the part of each tick before it arms the next
+    // timer, plus how late the event loop delivers each timer.
     const auto last = static_cast<std::size_t>(application.handOver);
     chain = application.tickStarts[last] - application.tickStarts[0];
     for (std::size_t i = 0; i < last; ++i) {
@@ -137,9 +137,10 @@ int RunOnce(int argc, char** argv) {
     }
     const double periods = 50.0 * 34;  // 35 frames, 50 ms apart
     std::printf(
-        "first tick to hand-over: %8.1f ms = %.0f ms of timer periods + %.1f ms in the "
-        "ticks before it + %.1f ms of timer delivery\n",
-        chain, periods, own, chain - periods - own);
+        "first tick to hand-over: %8.1f ms = %.0f ms of timer periods + %.1f ms more (the %.1f ms "
+        "of the ticks before it, as far as they come before arming the next timer, and timer "
+        "delivery)\n",
+        chain, periods, chain - periods, own);
     handOver = application.ticks[last];
     std::printf("hand-over tick (last frame, main window built and shown): %.2f ms (CPU %.2f ms)\n",
                 handOver, application.tickCpu[last]);
@@ -150,9 +151,9 @@ int RunOnce(int argc, char** argv) {
   return code;
 }
 
-// The floor of the frame chain on this machine: the same 34 timers of 50 ms, each armed at the
-// end of a tick that is busy for `busy` ms, on a bare Qt event loop. Returns the first tick to the
-// last one.
+// The frame chain on a bare Qt event loop: the same 34 timers of 50 ms, each armed at the end of
+// a tick that is busy for `busy` ms (0: the floor of the timers alone). Returns the first tick to
+// the last one.
 class BareChain : public QObject {
  public:
   explicit BareChain(double busy) : busy_(busy) { startTimer(10, Qt::PreciseTimer); }
@@ -240,10 +241,12 @@ int main(int argc, char** argv) {
       "slowest tick %.2f ms (goal <= 10 ms), hand-over tick %.2f ms\n",
       runs, Median(shown), Median(worst), Median(handOver));
   const double busy = Median(own) / 34;
-  const double bare = BareChainMs(argc, argv, busy);
+  const double bare = BareChainMs(argc, argv, 0);
+  const double bareBusy = BareChainMs(argc, argv, busy);
   std::printf(
-      "the frame chain's floor here: a bare Qt event loop with the same 34 timers and %.2f ms "
-      "ticks takes %.1f ms from the first tick to the last, the tool %.1f ms (median)\n",
-      busy, bare, Median(chains));
+      "the frame chain against a bare Qt event loop with the same 34 timers: %.1f ms with empty "
+      "ticks, %.1f ms with %.2f ms ticks that arm the next timer at their end; the tool %.1f ms "
+      "(median)\n",
+      bare, bareBusy, busy, Median(chains));
   return 0;
 }

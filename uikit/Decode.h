@@ -8,8 +8,14 @@
 
 namespace uikit {
 
-// The caller owns a non-null result and gives it back with DisposeImage.
+// The caller owns a non-null result and gives it back with DisposeImage. Bytes that PrepareDecode
+// was given last give the picture it made, without decoding again.
 gdiplus::GpImage* DecodeImage(bytes::ByteBlockView block);
+// Decodes the bytes now, for the next DecodeImage of the same bytes (the same place and length;
+// they must not change in between), so that a caller can decode in its own time what it will
+// show later. One picture is kept: a second call replaces the first one's. Bytes that are not a
+// picture keep nothing.
+void PrepareDecode(bytes::ByteBlockView block);
 // Disposes the image, then releases the image stream behind it (when DecodeImage made it), in
 // that order. Null does nothing.
 void DisposeImage(gdiplus::GpImage* image);

@@ -1,9 +1,12 @@
 #pragma once
 // The kit-wide state, one of each per process, in one place: the host, the GDI+ token, the
-// frame-dimension block, the caret hand-over, the cached composite, the blink phase, and what
-// ties decoded images to their streams. It is made on first use and never destroyed: at the end
-// of the process what is still held (a back image on screen) stays reachable from here.
+// frame-dimension block, the caret hand-over, the cached composite, the blink phase, a picture
+// decoded ahead, and what ties decoded images to their streams. It is made on first use and never
+// destroyed: at the end of the process what is still held (a back image on screen) stays reachable
+// from here.
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,6 +52,14 @@ struct KitState {
 
   // The stream behind each image that DecodeImage made and DisposeImage has not yet released.
   std::map<gdiplus::GpImage*, std::unique_ptr<ImageSource>> imageSources;
+  // A picture PrepareDecode made ahead of time, with the bytes it came from, for the next
+  // DecodeImage of the same bytes.
+  struct PreparedImage {
+    const std::uint8_t* data{nullptr};
+    std::size_t size{0};
+    gdiplus::GpImage* image{nullptr};
+  };
+  PreparedImage prepared;
   // Back images that SetImageData decoded: the kit releases them once no window shows them.
   std::set<gdiplus::GpImage*> kitBackImages;
   // Every window the host gave a back image, so a replaced image is checked against all of them.

@@ -16,6 +16,7 @@
 #include "tests/app/ToolWindows.h"
 #include "tests/support/runtime/RuntimeTestSupport.h"
 #include "uikit/Kit.h"
+#include "uikit/KitState.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ struct SplashRun {
   std::vector<int> frames;          // frame timers in the order they ticked
   std::vector<bool> frameOnScreen;  // the frame was presented when its tick handler returned
   std::vector<bool> frameRendered;  // and the splash's peer renders exactly that picture
+  std::vector<bool> frameAhead;     // the frame was decoded before its tick began
+  bool nothingAheadAfterHandOver{false};
   bool handedOver{false};
   bool bothWindowsAtHandOver{false};
   int trimTicks{0};
@@ -65,11 +68,14 @@ runtime::FormSpec ObservedSplash(SplashRun& run,
       binding.handler = [&run, real, frame, onFrame](runtime::Window& w) {
         const win32::HWND splash = w.Handle();
         run.frames.push_back(frame);
+        run.frameAhead.push_back(uikit::Kit().prepared.image != nullptr &&
+                                 uikit::Kit().prepared.data == assets::SplashFrame(frame).data());
         real(w);
         run.frameOnScreen.push_back(
             app::test::PresentedPictureIs(splash, assets::SplashFrame(frame)));
         run.frameRendered.push_back(app::test::PeerShowsPresentedPicture(splash));
         if (frame == 35) {
+          run.nothingAheadAfterHandOver = uikit::Kit().prepared.image == nullptr;
           run.handedOver = true;
           run.bothWindowsAtHandOver =
               runtime::WindowOf(splash) != nullptr && app::test::ToolWindows().size() == 2;
@@ -99,6 +105,9 @@ TEST(SplashWindowTest, ShowsEachFrameOnceInOrderThenHandsOverToTheMainWindow) {
       << "every frame is on screen when its tick handler goes on";
   EXPECT_EQ(run.frameRendered, std::vector<bool>(35, true))
       << "the splash shows only the presented picture, none of its own background";
+  EXPECT_EQ(run.frameAhead, std::vector<bool>(35, true))
+      << "each frame is decoded while the timer before it runs, so its tick only shows it";
+  EXPECT_TRUE(run.nothingAheadAfterHandOver);
   EXPECT_TRUE(run.bothWindowsAtHandOver)
       << "the main window is loaded before the splash goes, so the tool does not end";
   EXPECT_FALSE(win32::IsWindow(run.splash));

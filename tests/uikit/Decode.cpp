@@ -1,4 +1,5 @@
-// DecodeImage and DisposeImage: image-file bytes to GDI+ images, and the stream behind each.
+// DecodeImage, PrepareDecode and DisposeImage: image-file bytes to GDI+ images, decoded when asked
+// or ahead of time, and the stream behind each.
 #include "uikit/Decode.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,44 @@ TEST_F(Decode, ImageOutlivesTheCallersBytes) {
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(BitmapPixel(image, 5, 5), 0xFF0000FFu);
   uikit::DisposeImage(image);
+}
+
+// Bytes decoded ahead give their picture to the next decode of the same bytes, once; other bytes
+// decode as always and leave it waiting; a second PrepareDecode replaces (and releases) the first
+// one's picture; bytes that are no picture keep nothing.
+TEST_F(Decode, PreparedBytesGiveThePictureMadeAheadOnce) {
+  const bytes::ByteBlock red = PngBytes(Solid(3, 3, 0xFFFF0000));
+  const bytes::ByteBlock blue = PngBytes(Solid(5, 2, 0xFF0000FF));
+  const std::size_t sources = uikit::Kit().imageSources.size();
+
+  uikit::PrepareDecode(red);
+  gdiplus::GpImage* const made = uikit::Kit().prepared.image;
+  ASSERT_NE(made, nullptr);
+  gdiplus::GpImage* other = uikit::DecodeImage(blue);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(BitmapPixel(other, 4, 1), 0xFF0000FFu);
+  EXPECT_EQ(uikit::Kit().prepared.image, made) << "other bytes leave the picture waiting";
+  // The same bytes at another place are other bytes to it.
+  const bytes::ByteBlock redCopy = red;
+  gdiplus::GpImage* copyImage = uikit::DecodeImage(redCopy);
+  EXPECT_NE(copyImage, made);
+
+  gdiplus::GpImage* taken = uikit::DecodeImage(red);
+  EXPECT_EQ(taken, made);
+  EXPECT_EQ(BitmapPixel(taken, 2, 2), 0xFFFF0000u);
+  EXPECT_EQ(uikit::Kit().prepared.image, nullptr);
+  gdiplus::GpImage* again = uikit::DecodeImage(red);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, taken) << "a picture made ahead is given once";
+  for (gdiplus::GpImage* image : {other, copyImage, taken, again}) uikit::DisposeImage(image);
+
+  uikit::PrepareDecode(red);
+  gdiplus::GpImage* const first = uikit::Kit().prepared.image;
+  uikit::PrepareDecode(blue);
+  EXPECT_FALSE(ImageAlive(first)) << "the replaced picture is released";
+  uikit::PrepareDecode(bytes::ByteBlock("no picture"));
+  EXPECT_EQ(uikit::Kit().prepared.image, nullptr);
+  EXPECT_EQ(uikit::Kit().imageSources.size(), sources) << "nothing is left behind";
 }
 
 TEST_F(Decode, DisposeImageDisposesThenReleasesTheStream) {
