@@ -89,11 +89,5 @@ import -window root "$out/splash-plain-main-window.png"
 
 # "关闭软件" at (290, 123), 92 x 24, in the main window's client area.
 xdotool mousemove --window "$main" 336 135 click 1
-tool_ended() { ! kill -0 "$tool_pid" 2>/dev/null; }
-e2e_within 3 tool_ended || fail "the tool did not end after the closing animation"
-set +e
-wait "$tool_pid"
-code=$?
-set -e
-[ "$code" -eq 0 ] || fail "the tool ended with exit code $code"
+e2e_expect_clean_exit "$tool_pid" "the closing animation"
 echo "PASS: splash see-through without a compositing manager, hand-over, exit code 0"

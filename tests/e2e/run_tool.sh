@@ -25,7 +25,6 @@ dialog_focused() {
   [ "$(xdotool getactivewindow getwindowname 2>/dev/null || true)" = "请选择要打开的文件" ]
 }
 dialog_gone() { [ -z "$(e2e_window_named "请选择要打开的文件")" ]; }
-tool_ended() { ! kill -0 "$tool_pid" 2>/dev/null; }
 
 e2e_within 2 splash_mapped || fail "the splash window was never mapped"
 sleep 0.8
@@ -63,10 +62,5 @@ xdotool mousemove --window "$main" 336 135 click 1
 # A burst of screenshots while the window collapses (each takes a few tens of milliseconds).
 for i in 1 2 3 4 5; do import -window root "$out/closing-$i.png" || true; done
 
-e2e_within 3 tool_ended || fail "the tool did not end after the closing animation"
-set +e
-wait "$tool_pid"
-code=$?
-set -e
-[ "$code" -eq 0 ] || fail "the tool ended with exit code $code"
+e2e_expect_clean_exit "$tool_pid" "the closing animation"
 echo "PASS: splash, hand-over, closing animation, exit code 0"

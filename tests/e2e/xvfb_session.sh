@@ -28,6 +28,15 @@ sleep 0.7
 
 # Prints the id of the first visible window whose name matches, or nothing.
 e2e_window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+# e2e_expect_clean_exit <pid> <what ended it>: the process ends within 3 s with exit code 0, or
+# the run fails saying which.
+e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
+e2e_expect_clean_exit() {
+  local code=0
+  e2e_within 3 e2e_gone "$1" || { echo "FAIL: the tool did not end after $2" >&2; exit 1; }
+  wait "$1" || code=$?
+  [ "$code" -eq 0 ] || { echo "FAIL: the tool ended with exit code $code" >&2; exit 1; }
+}
 # Milliseconds since the epoch.
 e2e_now() { date +%s%3N; }
 # e2e_within <seconds> <command...>: runs the command every 20 ms until it succeeds; fails when
