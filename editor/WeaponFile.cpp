@@ -114,10 +114,6 @@ std::string WriteWeaponFile(std::span<const WeaponEntry> rows) {
   return WriteRows(rows.size(), [&rows](std::size_t i) -> const WeaponEntry& { return rows[i]; });
 }
 
-std::string WriteWeaponFile(const WeaponRowViews& rows) {
-  return WriteRows(rows.RowCount(), [&rows](std::size_t i) { return rows.Row(i); });
-}
-
 std::string WriteWeaponFile(const runtime::ListRows& rows) {
   return WriteRows(rows.Rows(), [&rows](std::size_t i) {
     std::array<std::string_view, kWeaponFieldCount> cells;

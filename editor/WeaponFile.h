@@ -80,8 +80,6 @@ std::vector<WeaponEntry> ReadWeaponFile(std::string_view fileBytes);
 // Writer: the bytes of the export file for the table's rows, top to bottom. The header line and
 // CR LF, then per row each cell followed by one space, and CR LF.
 std::string WriteWeaponFile(std::span<const WeaponEntry> rows);
-// The same writer over rows held as views.
-std::string WriteWeaponFile(const WeaponRowViews& rows);
 // The same writer over the rows a list view holds (the weapon table's, read in place).
 std::string WriteWeaponFile(const runtime::ListRows& rows);
 

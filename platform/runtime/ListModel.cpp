@@ -152,8 +152,4 @@ std::vector<std::string_view> ListModel::AllCells() const {
   return rows_.AllCells();
 }
 
-std::size_t ListModel::MemoryBytes() const {
-  return rows_.MemoryBytes();
-}
-
 }  // namespace runtime::internal

@@ -293,10 +293,13 @@ TEST(WeaponFileWriter, ExactBytes) {
   for (const WriteCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(WriteWeaponFile(c.rows), c.bytes);
-    // The same rows as views of their cells (as the export reads the weapon table).
-    std::vector<std::string_view> cells;
-    for (const WeaponEntry& row : c.rows) cells.insert(cells.end(), row.begin(), row.end());
-    EXPECT_EQ(WriteWeaponFile(WeaponRowViews(std::move(cells))), c.bytes);
+    // The same rows held as a list view holds them (as the export reads the weapon table).
+    runtime::ListRows held(static_cast<int>(kWeaponFieldCount));
+    for (const WeaponEntry& row : c.rows) {
+      const std::vector<std::string_view> cells(row.begin(), row.end());
+      held.Append(cells);
+    }
+    EXPECT_EQ(WriteWeaponFile(held), c.bytes);
   }
   EXPECT_EQ("\xCE\xE4"s + "\xC6\xF7", header.substr(1, 4));  // the header is GBK on disk
 }

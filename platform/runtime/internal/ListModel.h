@@ -44,8 +44,6 @@ class ListModel final : public QAbstractTableModel {
   // Every cell, row after row, in one pass over the block; valid until the table next changes.
   std::vector<std::string_view> AllCells() const;
   const ListRows& Storage() const { return rows_; }
-  // Bytes held by the rows (the block and the row table), for the load measurement.
-  std::size_t MemoryBytes() const;
 
  private:
   bool Inside(int row, int column) const;
