@@ -16,6 +16,7 @@ out="$build/e2e/desktop"
 rm -rf "$out"
 mkdir -p "$out"
 source "$here/xvfb_session.sh"
+source "$here/tool_windows.sh"
 
 tool="$build/app/poison-weapon-editor"
 export_file="$build/app/新PoisonWeapon.txt"
@@ -27,12 +28,6 @@ fail() {
   exit 1
 }
 
-main_window() { e2e_window_named "蛇牙工坊"; }
-main_shown() { [ -n "$(main_window)" ]; }
-dialog_focused() {
-  [ "$(xdotool getactivewindow getwindowname 2>/dev/null || true)" = "请选择要打开的文件" ]
-}
-dialog_gone() { [ -z "$(e2e_window_named "请选择要打开的文件")" ]; }
 message_shown() { [ -n "$(e2e_window_named "友情提示")" ]; }
 message_gone() { ! message_shown; }
 ended() { ! kill -0 "$1" 2>/dev/null; }

@@ -11,6 +11,7 @@ here=$(realpath "$(dirname "$0")")
 out="$build/e2e"
 mkdir -p "$out"
 source "$here/xvfb_session.sh"
+source "$here/tool_windows.sh"
 
 tool="$build/app/poison-weapon-editor"
 export_file="$build/app/新PoisonWeapon.txt"
@@ -62,8 +63,6 @@ e2e_within 30 ui_is classicui || fail "fcitx5 did not load its candidate window"
 QT_QPA_PLATFORM=xcb "$tool" >"$out/input-method-tool.log" 2>&1 &
 tool_pid=$!
 e2e_pids+=("$tool_pid")
-main_window() { e2e_window_named "蛇牙工坊"; }
-main_shown() { [ -n "$(main_window)" ]; }
 e2e_within 10 main_shown || fail "the main window never appeared"
 main=$(main_window)
 sleep 0.3

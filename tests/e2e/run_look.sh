@@ -10,6 +10,7 @@ here=$(dirname "$0")
 out="$build/e2e"
 mkdir -p "$out"
 E2E_COMPOSITOR=0 source "$here/xvfb_session.sh"
+source "$here/tool_windows.sh"
 
 tool="$build/app/poison-weapon-editor"
 fixture=$(realpath "$here/../fixtures/weapon/PoisonWeapon.txt")
@@ -19,12 +20,6 @@ QT_QPA_PLATFORM=xcb "$tool" >"$out/look-tool.log" 2>&1 &
 tool_pid=$!
 e2e_pids+=("$tool_pid")
 
-main_window() { e2e_window_named "蛇牙工坊"; }
-main_shown() { [ -n "$(main_window)" ]; }
-dialog_focused() {
-  [ "$(xdotool getactivewindow getwindowname 2>/dev/null || true)" = "请选择要打开的文件" ]
-}
-dialog_gone() { [ -z "$(e2e_window_named "请选择要打开的文件")" ]; }
 
 e2e_within 6 main_shown || fail "the main window never appeared"
 main=$(main_window)

@@ -12,6 +12,7 @@ out="$build/e2e"
 mkdir -p "$out"
 export E2E_COMPOSITOR=0
 source "$here/xvfb_session.sh"
+source "$here/tool_windows.sh"
 
 tool="$build/app/poison-weapon-editor"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -42,7 +43,6 @@ read -r x y < <(splash_line | sed -E 's/.* \+(-?[0-9]+)\+(-?[0-9]+)$/\1 \2/')
 echo "splash at ($x, $y)"
 area="495x331+$x+$y"
 
-main_shown() { [ -n "$(e2e_window_named "蛇牙工坊")" ]; }
 # The window tree has the splash and not yet the main window (which opens before the splash goes).
 splash_alone() {
   local tree

@@ -8,6 +8,7 @@ here=$(dirname "$0")
 out="$build/e2e"
 mkdir -p "$out"
 source "$here/xvfb_session.sh"
+source "$here/tool_windows.sh"
 
 tool="$build/app/poison-weapon-editor"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -19,12 +20,6 @@ tool_pid=$!
 # The splash: a 495 x 331 window without a name.
 # (The tree is read whole first: grep -q leaving early would break the pipe under pipefail.)
 splash_mapped() { [[ "$(xwininfo -root -tree 2>/dev/null || true)" == *495x331+* ]]; }
-main_window() { e2e_window_named "蛇牙工坊"; }
-main_shown() { [ -n "$(main_window)" ]; }
-dialog_focused() {
-  [ "$(xdotool getactivewindow getwindowname 2>/dev/null || true)" = "请选择要打开的文件" ]
-}
-dialog_gone() { [ -z "$(e2e_window_named "请选择要打开的文件")" ]; }
 
 e2e_within 2 splash_mapped || fail "the splash window was never mapped"
 sleep 0.8

@@ -8,7 +8,8 @@ frame explains it: where the frame is fully transparent the shot shows the deskt
 exactly, and where it is translucent the shot shows the frame's colour blended over the desktop
 pixel below (colour * alpha + desktop * (1 - alpha)), not the frame on black and not the bare
 desktop, over both colours of the checkerboard. Shots of the bare desktop are skipped. Prints each
-shot's verdict and the frame it shows, then the name of the last shot that passed; exits 1 unless
+shot's verdict and the frame that explains it (or, failing, the closest one), then the name of the
+last shot that passed; exits 1 unless
 at least two shots pass and at most one fails (one may fall between two requests of a frame).
 """
 import glob
@@ -87,8 +88,15 @@ def main():
                     hits += near(shot[3 * i:3 * i + 3], expected(frame, desktop, i)[1], TOLERANCE)
             return hits
 
-        best = max(range(len(frames)), key=lambda k: score(frames[k]))
-        ok, what = judge(frames[best], desktop, shot)
+        # Neighbouring frames can score alike on the coarse grid while a pixel of alpha 0 in one
+        # has alpha 1 in the other: the shot passes when any frame explains it, tried best first.
+        ranked = sorted(range(len(frames)), key=lambda k: score(frames[k]), reverse=True)
+        best, (ok, what) = ranked[0], judge(frames[ranked[0]], desktop, shot)
+        for k in ranked[1:]:
+            if ok:
+                break
+            if judge(frames[k], desktop, shot)[0]:
+                best, (ok, what) = k, judge(frames[k], desktop, shot)
         print(f"{name}: frame {best + 1}: {'PASS' if ok else 'FAIL'}: {what}")
         passed += ok
         failed += not ok
