@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 namespace runtime::internal {
@@ -42,22 +43,25 @@ std::size_t BoundaryAtOrAfter(std::string_view text, std::size_t from, std::size
   return std::min(i, text.size());
 }
 
+// Whether the key is `plain` or one of the standard moves and selections.
+bool MatchesAny(const QKeyEvent* key, Qt::Key plain,
+                std::initializer_list<QKeySequence::StandardKey> moves) {
+  return key->key() == plain ||
+         std::any_of(moves.begin(), moves.end(), [key](auto move) { return key->matches(move); });
+}
+
 bool GoesToStart(const QKeyEvent* key) {
-  return key->key() == Qt::Key_Home || key->matches(QKeySequence::MoveToStartOfLine) ||
-         key->matches(QKeySequence::MoveToStartOfBlock) ||
-         key->matches(QKeySequence::MoveToStartOfDocument) ||
-         key->matches(QKeySequence::SelectStartOfLine) ||
-         key->matches(QKeySequence::SelectStartOfBlock) ||
-         key->matches(QKeySequence::SelectStartOfDocument);
+  return MatchesAny(key, Qt::Key_Home,
+                    {QKeySequence::MoveToStartOfLine, QKeySequence::MoveToStartOfBlock,
+                     QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfLine,
+                     QKeySequence::SelectStartOfBlock, QKeySequence::SelectStartOfDocument});
 }
 
 bool GoesToEnd(const QKeyEvent* key) {
-  return key->key() == Qt::Key_End || key->matches(QKeySequence::MoveToEndOfLine) ||
-         key->matches(QKeySequence::MoveToEndOfBlock) ||
-         key->matches(QKeySequence::MoveToEndOfDocument) ||
-         key->matches(QKeySequence::SelectEndOfLine) ||
-         key->matches(QKeySequence::SelectEndOfBlock) ||
-         key->matches(QKeySequence::SelectEndOfDocument);
+  return MatchesAny(key, Qt::Key_End,
+                    {QKeySequence::MoveToEndOfLine, QKeySequence::MoveToEndOfBlock,
+                     QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfLine,
+                     QKeySequence::SelectEndOfBlock, QKeySequence::SelectEndOfDocument});
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ exactly, and where it is translucent the shot shows the frame's colour blended o
 pixel below (colour * alpha + desktop * (1 - alpha)), not the frame on black and not the bare
 desktop, over both colours of the checkerboard. Shots of the bare desktop are skipped. Prints each
 shot's verdict and the frame that explains it (or, failing, the closest one), then the name of the
-last shot that passed; exits 1 unless
-at least two shots pass and at most one fails (one may fall between two requests of a frame).
+last shot that passed; exits 1 unless at least two shots pass and at most one fails (one may fall
+between two requests of a frame).
 """
 import glob
 import os

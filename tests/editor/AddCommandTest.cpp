@@ -76,29 +76,17 @@ TEST_F(MainWindowTest, AddInsertsAtTheTopAndKeepsTheSelectedEntry) {
 }
 
 TEST_F(MainWindowTest, AddFromTypedBoxes) {
-  rt::TypeInto(window(), "编辑框1", " ");
-  rt::TypeInto(window(), "编辑框2", "050");
-  rt::TypeInto(window(), "编辑框3", "100");
-  rt::TypeInto(window(), "编辑框4", "3");
-  rt::TypeInto(window(), "编辑框5", "5");
-  rt::Click(window(), "添加武器按钮");
-  rt::TypeInto(window(), "编辑框1", " ");
-  rt::TypeInto(window(), "编辑框2", "050");
-  rt::TypeInto(window(), "编辑框3", "100");
-  rt::TypeInto(window(), "编辑框4", "3");
-  rt::TypeInto(window(), "编辑框5", "5");
-  rt::Click(window(), "添加武器按钮");
+  for (int times = 0; times < 2; ++times) {
+    TypeBoxes({" ", "050", "100", "3", "5"});
+    rt::Click(window(), "添加武器按钮");
+  }
   // A one-space name counts as filled; the same entry twice gives two rows.
   EXPECT_EQ(TableRows(), (Rows{{" ", "50", "100", "3", "5"}, {" ", "50", "100", "3", "5"}}));
 }
 
 // The click on the button takes the focus first, so a typed 0 is already gone when it checks.
 TEST_F(MainWindowTest, AddRefusesATypedZero) {
-  rt::TypeInto(window(), "编辑框1", "木剑");
-  rt::TypeInto(window(), "编辑框2", "0");
-  rt::TypeInto(window(), "编辑框3", "100");
-  rt::TypeInto(window(), "编辑框4", "3");
-  rt::TypeInto(window(), "编辑框5", "5");
+  TypeBoxes({"木剑", "0", "100", "3", "5"});
   auto message = rt::AnswerNextMessageBox();
   rt::Click(window(), "添加武器按钮");
   ASSERT_TRUE(message->shown);

@@ -121,6 +121,11 @@ void MainWindowTest::SetBoxes(const WeaponEntry& entry) {
   for (std::size_t k = 0; k < boxes.size(); ++k) window().Get(boxes[k]).SetText(entry[k]);
 }
 
+void MainWindowTest::TypeBoxes(const WeaponEntry& entry) {
+  const auto& boxes = WeaponBoxNames();
+  for (std::size_t k = 0; k < boxes.size(); ++k) rt::TypeInto(window(), boxes[k], entry[k]);
+}
+
 std::string MainWindowTest::TextBuffer() {
   return window().Get("超级编辑框1").GetText();
 }

@@ -60,6 +60,8 @@ class MainWindowTest : public ::testing::Test {
   WeaponEntry Boxes();
   // Sets the boxes' texts as a command would (no typing, so no filter and no rewrite).
   void SetBoxes(const WeaponEntry& entry);
+  // Types each field into its box, as a person would (through the boxes' key filters).
+  void TypeBoxes(const WeaponEntry& entry);
   std::string TextBuffer();
 
   // The status box that is visible, checked through the runtime and on screen: its name when
