@@ -13,7 +13,7 @@ void PrepareFrameDimension() {
   KitState& kit = Kit();
   kit.frameDimension.emplace(sizeof(com::GUID));
   const bytes::ByteBlock text = AnsiToUtf16(kTimeDimensionText);
-  com::CLSIDFromString(reinterpret_cast<const char16_t*>(text.data()),
+  com::CLSIDFromString(reinterpret_cast<com::LPCOLESTR>(text.data()),
                        reinterpret_cast<com::CLSID*>(kit.frameDimension->data()));
 }
 

@@ -29,8 +29,10 @@ com::IStream* ImageStream::Create(bytes::ByteBlockView block, StreamKind kind) {
     win32::GlobalUnlock(memory_);
     com::CreateStreamOnHGlobal(memory_, win32::FALSE, &stream_);
   } else {
+    // The object frees the block, so the stream must not: a stream that freed it too would have
+    // the block freed twice, once by whoever releases the stream and once by this object.
     memory_ = win32::GlobalAlloc(win32::GMEM_MOVEABLE, 0);
-    com::CreateStreamOnHGlobal(memory_, win32::TRUE, &stream_);
+    com::CreateStreamOnHGlobal(memory_, win32::FALSE, &stream_);
   }
   return stream_;
 }

@@ -11,8 +11,8 @@
 
 namespace uikit {
 
-// What Create makes: a stream over a copy of the bytes (freed by the object, not by the stream),
-// or an empty growable stream to write into (freed when the stream is released).
+// What Create makes: a stream over a copy of the bytes, or an empty growable stream to write into.
+// Either way the block is the object's, freed by it alone, never by the stream.
 enum class StreamKind { CopyOfBytes, Growable };
 
 class ImageStream {

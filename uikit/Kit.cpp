@@ -18,7 +18,7 @@ LayeredImageHost* Host() {
 }
 
 void KitStartup() {
-  gdiplus::GdiplusStartupInput input{1, nullptr, win32::FALSE, win32::FALSE};
+  const gdiplus::GdiplusStartupInput input;  // version 1, no callback, GDI+'s own thread
   gdiplus::GdiplusStartup(&Kit().gdiplusToken, &input, nullptr);
   PrepareFrameDimension();
   RegisterLoadDialogClass();

@@ -47,7 +47,7 @@ bool LayeredImageHost::Attach(win32::HWND window) {
   if (!win32::IsWindow(window)) return false;
   window_ = window;
   // Exactly the layered style: the window's picture comes from UpdateLayeredWindow alone.
-  win32::SetWindowLongA(window_, win32::GWL_EXSTYLE, win32::WS_EX_LAYERED);
+  win32::SetWindowLongPtrA(window_, win32::GWL_EXSTYLE, win32::WS_EX_LAYERED);
   win32::CreateCaret(window_, nullptr, 1, 12);
   if (win32::GetPropA(window_, kTimeProperty) != nullptr) return true;
   win32::SetTimer(window_, kBlinkTimerId, kBlinkPeriod, OnBlinkTimer);

@@ -30,7 +30,9 @@ win32::LRESULT LoadDialogProc(win32::HWND window, win32::UINT message, win32::WP
     // The thread may still be drawing the picture, and the picture may still read its bytes:
     // thread first, then the picture, then its memory.
     if (win32::HANDLE thread = win32::GetPropA(window, kThreadProperty)) {
-      win32::TerminateThread(thread, 0);
+      // Windows' TerminateThread only starts the thread's end, so it is waited for before the
+      // picture goes (the stand-in's has waited already).
+      if (win32::TerminateThread(thread, 0)) win32::WaitForSingleObject(thread, win32::INFINITE);
       win32::CloseHandle(thread);
     }
     if (win32::HANDLE image = win32::GetPropA(window, kImageProperty)) {

@@ -102,7 +102,8 @@ void HookSkinnedControl(win32::HWND child) {
   const win32::DWORD type = Property32(child, kTypeProperty);
   if (type == 0) return;
   if (win32::HANDLE outside = win32::GetPropA(child, kWndProcProperty)) {
-    win32::SetWindowLongA(child, win32::GWL_WNDPROC, reinterpret_cast<win32::LONG_PTR>(outside));
+    win32::SetWindowLongPtrA(child, win32::GWLP_WNDPROC,
+                             reinterpret_cast<win32::LONG_PTR>(outside));
     win32::RemovePropA(child, kWndProcProperty);
   }
   if (win32::GetPropA(child, kChildWndProcProperty) != nullptr) return;  // hooked already
@@ -111,7 +112,7 @@ void HookSkinnedControl(win32::HWND child) {
   if (type == kTextBoxControl) proc = TextBoxProc;
   if (proc == nullptr) return;
   const win32::LONG_PTR previous =
-      win32::SetWindowLongA(child, win32::GWL_WNDPROC, reinterpret_cast<win32::LONG_PTR>(proc));
+      win32::SetWindowLongPtrA(child, win32::GWLP_WNDPROC, reinterpret_cast<win32::LONG_PTR>(proc));
   win32::SetPropA(child, kChildWndProcProperty, reinterpret_cast<win32::HANDLE>(previous));
 }
 

@@ -100,7 +100,7 @@ bool CreateControls(HWND parent, const Skin& skin) {
 HWND ControlOf(HWND parent, ControlId id) {
   for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
-    if (GetWindowLongA(child, GWL_ID) == LONG_PTR(id)) return child;
+    if (GetWindowLongPtrA(child, GWLP_ID) == LONG_PTR(id)) return child;
   }
   return nullptr;
 }

@@ -104,7 +104,7 @@ LRESULT WatchProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void WatchControl(HWND control, const char* name) {
   auto watched = std::make_unique<Watched>();
-  watched->original = reinterpret_cast<WNDPROC>(GetWindowLongA(control, GWL_WNDPROC));
+  watched->original = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(control, GWLP_WNDPROC));
   watched->name = name;
   watched->state = DrawState(control);
   watched->text = ControlText(control);
@@ -114,7 +114,7 @@ void WatchControl(HWND control, const char* name) {
   }
   // The property owns the record from here until WM_NCDESTROY.
   static_cast<void>(watched.release());
-  SetWindowLongA(control, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(WatchProc));
+  SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchProc));
 }
 
 }  // namespace example

@@ -1,6 +1,9 @@
 #pragma once
 // The COM subset the kit calls: OLE initialisation, GUIDs, and IStream over global memory.
-// Interfaces are abstract classes whose first member is the vtable, as COM lays them out.
+// Interfaces are abstract classes whose first member is the vtable, with the methods in the
+// published order, as COM lays them out. On Linux the stand-in implements them; on Windows the
+// functions are ole32's own, and the stream they give is the system's, called through these
+// classes (x86-64 has one calling convention, so the system's vtable is ours).
 
 #include <cstdint>
 
@@ -12,7 +15,10 @@ using win32::BOOL;
 using win32::DWORD;
 using win32::HGLOBAL;
 using win32::ULONG;
+using win32::WCHAR;
 using HRESULT = std::int32_t;
+using LPOLESTR = WCHAR*;
+using LPCOLESTR = const WCHAR*;
 
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT S_FALSE = 1;
@@ -27,8 +33,12 @@ inline constexpr HRESULT CO_E_CLASSSTRING = HRESULT(0x800401F3u);
 inline constexpr HRESULT STG_E_INVALIDFUNCTION = HRESULT(0x80030001u);
 inline constexpr HRESULT STG_E_INVALIDPOINTER = HRESULT(0x80030009u);
 inline constexpr HRESULT STG_E_MEDIUMFULL = HRESULT(0x80030070u);
-inline constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-inline constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+inline constexpr bool SUCCEEDED(HRESULT hr) {
+  return hr >= 0;
+}
+inline constexpr bool FAILED(HRESULT hr) {
+  return hr < 0;
+}
 
 struct GUID {
   std::uint32_t Data1;
@@ -62,7 +72,7 @@ struct FILETIME {
 };
 
 struct STATSTG {
-  char16_t* pwcsName;
+  LPOLESTR pwcsName;
   DWORD type;
   ULARGE_INTEGER cbSize;
   FILETIME mtime;
@@ -126,6 +136,6 @@ HRESULT CreateStreamOnHGlobal(HGLOBAL memory, BOOL deleteOnRelease, IStream** st
 HRESULT GetHGlobalFromStream(IStream* stream, HGLOBAL* memory);
 
 // Parses "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" (UTF-16, zero-terminated).
-HRESULT CLSIDFromString(const char16_t* text, CLSID* clsid);
+HRESULT CLSIDFromString(LPCOLESTR text, CLSID* clsid);
 
 }  // namespace com

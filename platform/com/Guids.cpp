@@ -14,7 +14,7 @@ const IID IID_IStream = {0x0000000C, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x
 
 namespace {
 
-int HexValue(char16_t c) {
+int HexValue(WCHAR c) {
   if (c >= u'0' && c <= u'9') return c - u'0';
   if (c >= u'a' && c <= u'f') return c - u'a' + 10;
   if (c >= u'A' && c <= u'F') return c - u'A' + 10;
@@ -22,7 +22,7 @@ int HexValue(char16_t c) {
 }
 
 // Reads `digits` hex digits at `text`; false when one of them is not a hex digit.
-bool ReadHex(const char16_t* text, int digits, std::uint32_t* value) {
+bool ReadHex(LPCOLESTR text, int digits, std::uint32_t* value) {
   std::uint32_t v = 0;
   for (int i = 0; i < digits; ++i) {
     int d = HexValue(text[i]);
@@ -34,7 +34,7 @@ bool ReadHex(const char16_t* text, int digits, std::uint32_t* value) {
 }
 
 // Parses the braced form exactly: 38 characters, then the end of the text.
-bool ParseGuid(const char16_t* text, GUID* guid) {
+bool ParseGuid(LPCOLESTR text, GUID* guid) {
   constexpr int kLength = 38;
   for (int i = 0; i < kLength; ++i) {
     if (text[i] == u'\0') return false;
@@ -67,7 +67,7 @@ bool ParseGuid(const char16_t* text, GUID* guid) {
 // A null text gives the null CLSID with S_OK, as the system does. Any other text that is not a
 // braced GUID would name a class by its ProgID; there is no class registry here, so it is
 // CO_E_CLASSSTRING, and the CLSID is left as it was.
-HRESULT CLSIDFromString(const char16_t* text, CLSID* clsid) {
+HRESULT CLSIDFromString(LPCOLESTR text, CLSID* clsid) {
   if (clsid == nullptr) return E_INVALIDARG;
   if (text == nullptr) {
     *clsid = CLSID{};

@@ -1,7 +1,9 @@
 #pragma once
-// The GDI+ flat interface the kit calls, stood in over QImage/QPainter. Every object handle comes
-// from the stand-in's own table: a handle that was never made, or has been deleted or disposed,
-// gives InvalidParameter (never a crash), and so does a null out-argument.
+// The GDI+ flat interface the kit calls. On Linux the stand-in over QImage/QPainter: every object
+// handle comes from its own table, and a handle that was never made, or has been deleted or
+// disposed, gives InvalidParameter (never a crash), and so does a null out-argument. On Windows
+// each function is the system's own; there a handle is the object's address and must not be used
+// after its delete or dispose.
 
 #include <cstdint>
 
@@ -93,21 +95,38 @@ struct RectF {
   REAL Height;
 };
 
-using DebugEventProc = void (*)(int level, char* message);
+enum DebugEventLevel : int {
+  DebugEventLevelFatal = 0,
+  DebugEventLevelWarning = 1,
+};
+using DebugEventProc = void (*)(DebugEventLevel level, char* message);
 
+// As the system declares it: made by its constructor, which asks for version 1.
 struct GdiplusStartupInput {
+  explicit GdiplusStartupInput(DebugEventProc debugEventCallback = nullptr,
+                               BOOL suppressBackgroundThread = win32::FALSE,
+                               BOOL suppressExternalCodecs = win32::FALSE)
+      : GdiplusVersion(1),
+        DebugEventCallback(debugEventCallback),
+        SuppressBackgroundThread(suppressBackgroundThread),
+        SuppressExternalCodecs(suppressExternalCodecs) {}
+
   UINT32 GdiplusVersion;
   DebugEventProc DebugEventCallback;
   BOOL SuppressBackgroundThread;
   BOOL SuppressExternalCodecs;
 };
 
+// The hooks a caller that suppresses GDI+'s background thread calls itself.
+using NotificationHookProc = GpStatus (*)(ULONG_PTR* token);
+using NotificationUnhookProc = void (*)(ULONG_PTR token);
+
 struct GdiplusStartupOutput {
-  void* NotificationHook;
-  void* NotificationUnhook;
+  NotificationHookProc NotificationHook{nullptr};
+  NotificationUnhookProc NotificationUnhook{nullptr};
 };
 
-// Opaque object types; the handles are keys of the stand-in's table.
+// Opaque object types: keys of the stand-in's table on Linux, the system's objects on Windows.
 struct GpImage {};
 struct GpBitmap : GpImage {};
 struct GpGraphics {};
@@ -163,8 +182,8 @@ GpStatus GdipDeleteBrush(GpBrush* brush);
 GpStatus GdipFillRectangle(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width,
                            REAL height);
 
-// Fonts and text. Family names are looked up among the system's installed fonts (fontconfig);
-// a collection of null means the installed fonts.
+// Fonts and text. Family names are looked up among the system's installed fonts (on Linux through
+// fontconfig); a collection of null means the installed fonts.
 GpStatus GdipCreateFontFamilyFromName(const WCHAR* name, GpFontCollection* collection,
                                       GpFontFamily** family);
 GpStatus GdipDeleteFontFamily(GpFontFamily* family);

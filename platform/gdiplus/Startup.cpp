@@ -50,8 +50,8 @@ GpStatus GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input,
   if (input->SuppressBackgroundThread && output == nullptr) return InvalidParameter;
   if (output != nullptr) {
     bool hooks = input->SuppressBackgroundThread != 0;
-    output->NotificationHook = hooks ? reinterpret_cast<void*>(&NotificationHook) : nullptr;
-    output->NotificationUnhook = hooks ? reinterpret_cast<void*>(&NotificationUnhook) : nullptr;
+    output->NotificationHook = hooks ? &NotificationHook : nullptr;
+    output->NotificationUnhook = hooks ? &NotificationUnhook : nullptr;
   }
   Tokens& tokens = StartupTokens();
   *token = tokens.next++;

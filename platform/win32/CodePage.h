@@ -1,13 +1,15 @@
 #pragma once
-// Conversion between the system ANSI code page (936, GBK) and UTF-16, as MultiByteToWideChar and
-// WideCharToMultiByte do it. Bytes that are not valid GBK decode to U+FFFD each.
+// Conversion between a code page (the tool's texts are GBK: CP_GBK, 936) and UTF-16, as
+// MultiByteToWideChar and WideCharToMultiByte do it. CP_ACP is the system's ANSI code page: 936 in
+// the stand-in, whatever the user's Windows has on Windows. Bytes that are not valid GBK decode to
+// U+FFFD each in the stand-in; on Windows the system's conversion decides (see its flags).
 
 #include "platform/win32/Types.h"
 
 namespace win32 {
 
 inline constexpr UINT CP_ACP = 0;
-inline constexpr UINT CP_GBK = 936;
+inline constexpr UINT CP_GBK = 936;  // our name: the system's headers have none for it
 inline constexpr UINT CP_UTF8 = 65001;
 
 // MultiByteToWideChar flags: MB_ERR_INVALID_CHARS makes an invalid byte fail the call

@@ -1,7 +1,7 @@
 #pragma once
-// Device contexts, DIB sections, GDI objects, fonts and layered-window updates of the Win32
-// stand-in. A DC or GDI object handle is valid from its creation to its deletion; calls on any
-// other value fail (0 or FALSE) without touching memory.
+// Device contexts, DIB sections, GDI objects, fonts and layered-window updates. A DC or GDI object
+// handle is valid from its creation to its deletion. On Linux (the stand-in) calls on any other
+// value fail (0 or FALSE) without touching memory; on Windows each function is the system's own.
 
 #include "platform/win32/Types.h"
 
@@ -87,8 +87,8 @@ inline constexpr LONG FW_BOLD = 700;
 inline constexpr BYTE DEFAULT_CHARSET = 1;
 inline constexpr BYTE GB2312_CHARSET = 134;
 
-// Device contexts. A window DC draws nothing by itself in the stand-in: the layered window's
-// picture reaches the screen only through UpdateLayeredWindow.
+// Device contexts. A window DC draws nothing by itself in the stand-in (on Windows it draws on the
+// window): the layered window's picture reaches the screen only through UpdateLayeredWindow.
 HDC GetWindowDC(HWND window);
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
@@ -105,15 +105,14 @@ int GetObjectA(HGDIOBJ object, int size, LPVOID buffer);
 
 // Fonts.
 HFONT CreateFontIndirectA(const LOGFONTA* font);
-HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight,
-                  DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                  DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
-                  LPCSTR faceName);
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                  DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCSTR faceName);
 
 // Layered windows: with ULW_ALPHA and AC_SRC_ALPHA the source DC's selected 32-bit DIB is a
 // premultiplied BGRA picture that becomes the window's whole look on screen.
 BOOL UpdateLayeredWindow(HWND window, HDC destination, POINT* destinationPoint, SIZE* size,
-                         HDC source, POINT* sourcePoint, COLORREF colorKey,
-                         BLENDFUNCTION* blend, DWORD flags);
+                         HDC source, POINT* sourcePoint, COLORREF colorKey, BLENDFUNCTION* blend,
+                         DWORD flags);
 
 }  // namespace win32

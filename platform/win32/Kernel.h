@@ -1,6 +1,6 @@
 #pragma once
-// Kernel services of the Win32 stand-in: tick count, sleeping, the working set, handles and
-// threads.
+// Kernel services: tick count, sleeping, the working set, handles and threads. On Linux the
+// Win32 stand-in; on Windows the system's own functions (ThreadStopRequested aside, see below).
 
 #include "platform/win32/Types.h"
 
@@ -40,20 +40,26 @@ DWORD GetTickCount();
 void Sleep(DWORD milliseconds);
 
 HANDLE GetCurrentProcess();
-// On Linux: gives the heap's free pages back to the system; (SIZE_T)-1 twice trims as far as it can.
+// (SIZE_T)-1 twice trims as far as the system can: on Windows the process's pages leave its
+// working set; on Linux the heap's free pages go back to the system.
 BOOL SetProcessWorkingSetSize(HANDLE process, SIZE_T minimum, SIZE_T maximum);
 
 DWORD GetLastError();
 void SetLastError(DWORD error);
 
-// Threads. TerminateThread asks the thread to stop and waits for it: the stop takes effect at the
-// thread's next Sleep or WaitForSingleObject (or check of ThreadStopRequested), which then ends
-// the thread with the given exit code. It is never an asynchronous kill.
-// Why cooperative: a thread cannot be ended from outside without unwinding (or skipping) the C++
-// frames of its body, and the system's code uses no exceptions, pthread_cancel or longjmp. So the
-// contract for a body run by CreateThread is: in its loops it calls Sleep or WaitForSingleObject
-// (which return at once once a stop is asked for) or tests ThreadStopRequested(), and returns
-// when a stop is asked for. Whatever it returns then, its exit code is TerminateThread's.
+// Threads. What TerminateThread does differs between the systems:
+// - Windows: the system's own TerminateThread ends the thread wherever it is, with the given exit
+//   code; the call only starts the end and returns at once, so a caller that must know the thread
+//   has gone waits for it with WaitForSingleObject.
+// - Linux (the stand-in): a cooperative stop. The call asks the thread to stop and waits for it;
+//   the stop takes effect at the thread's next Sleep or WaitForSingleObject (or check of
+//   ThreadStopRequested), which then ends the thread with the given exit code. It is never an
+//   asynchronous kill: a thread cannot be ended from outside without unwinding (or skipping) the
+//   C++ frames of its body, and the system's code uses no exceptions, pthread_cancel or longjmp.
+//   So a body run by CreateThread calls Sleep or WaitForSingleObject in its loops (they return at
+//   once once a stop is asked for) or tests ThreadStopRequested(), and returns when a stop is
+//   asked for; whatever it returns then, its exit code is TerminateThread's.
+// A body written to that contract ends on both systems.
 HANDLE CreateThread(LPVOID security, SIZE_T stackSize, LPTHREAD_START_ROUTINE start,
                     LPVOID parameter, DWORD flags, DWORD* threadId);
 BOOL TerminateThread(HANDLE thread, DWORD exitCode);
@@ -63,7 +69,9 @@ DWORD ResumeThread(HANDLE thread);
 BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode);
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
 BOOL CloseHandle(HANDLE object);
-// True inside a stand-in thread whose TerminateThread has been asked for.
+// Not a Windows function. Linux: true inside a stand-in thread whose TerminateThread has been
+// asked for. Windows: always false, since the system's TerminateThread never asks (it ends the
+// thread).
 bool ThreadStopRequested();
 
 }  // namespace win32

@@ -1,6 +1,7 @@
 #pragma once
-// Global memory of the Win32 stand-in. A handle is valid until GlobalFree; after that every call
-// on it fails (0, null or FALSE) and it is never handed out again.
+// Global memory. A handle is valid until GlobalFree. On Linux (the stand-in) every later call on
+// it fails (0, null or FALSE) and it is never handed out again; on Windows the functions are the
+// system's own, and a freed handle must not be used again (the system may hand it out anew).
 
 #include "platform/win32/Types.h"
 

@@ -40,7 +40,7 @@ void ExStyleChanged(WindowRecord& record, DWORD old) {
 
 }  // namespace
 
-LONG_PTR SetWindowLongA(HWND window, int index, LONG_PTR value) {
+LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
   WindowRecord* record = Lookup(window);
   if (record == nullptr) return 0;
   if (window == GetDesktopWindow()) {
@@ -49,7 +49,7 @@ LONG_PTR SetWindowLongA(HWND window, int index, LONG_PTR value) {
   }
   LONG_PTR old = 0;
   switch (index) {
-    case GWL_WNDPROC:
+    case GWLP_WNDPROC:
       if (value == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -70,15 +70,15 @@ LONG_PTR SetWindowLongA(HWND window, int index, LONG_PTR value) {
       ExStyleChanged(*record, previous);
       return LONG_PTR(LONG(previous));
     }
-    case GWL_ID:
+    case GWLP_ID:
       old = record->id;
       record->id = value;
       return old;
-    case GWL_USERDATA:
+    case GWLP_USERDATA:
       old = record->userData;
       record->userData = value;
       return old;
-    case GWL_HINSTANCE:
+    case GWLP_HINSTANCE:
       old = reinterpret_cast<LONG_PTR>(record->instance);
       record->instance = reinterpret_cast<HINSTANCE>(value);
       return old;
@@ -94,23 +94,23 @@ LONG_PTR SetWindowLongA(HWND window, int index, LONG_PTR value) {
   return 0;
 }
 
-LONG_PTR GetWindowLongA(HWND window, int index) {
+LONG_PTR GetWindowLongPtrA(HWND window, int index) {
   WindowRecord* record = Lookup(window);
   if (record == nullptr) return 0;
   switch (index) {
-    case GWL_WNDPROC:
+    case GWLP_WNDPROC:
       return reinterpret_cast<LONG_PTR>(record->proc);
     case GWL_STYLE:
       return LONG_PTR(LONG(record->style));
     case GWL_EXSTYLE:
       return LONG_PTR(LONG(record->exStyle));
-    case GWL_ID:
+    case GWLP_ID:
       return record->id;
-    case GWL_USERDATA:
+    case GWLP_USERDATA:
       return record->userData;
-    case GWL_HINSTANCE:
+    case GWLP_HINSTANCE:
       return reinterpret_cast<LONG_PTR>(record->instance);
-    case GWL_HWNDPARENT:
+    case GWLP_HWNDPARENT:
       return reinterpret_cast<LONG_PTR>(record->parent != nullptr ? record->parent : record->owner);
     default:
       break;

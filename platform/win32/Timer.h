@@ -1,6 +1,6 @@
 #pragma once
-// Window timers and the caret of the Win32 stand-in. Timers tick on the GUI thread's event loop,
-// so a tick never interrupts a running handler; they die with their window.
+// Window timers and the caret (on Windows the system's own functions). Timers tick on the GUI
+// thread's message loop, so a tick never interrupts a running handler; they die with their window.
 
 #include "platform/win32/Types.h"
 
@@ -13,7 +13,7 @@ using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND window, UINT_PTR id);
 
-// The one caret of the GUI thread; it is never drawn by the stand-in.
+// The one caret of the GUI thread; the stand-in never draws it (Windows draws it once shown).
 BOOL CreateCaret(HWND window, HBITMAP bitmap, int width, int height);
 BOOL DestroyCaret();
 BOOL GetCaretPos(POINT* point);

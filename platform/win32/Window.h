@@ -1,8 +1,9 @@
 #pragma once
-// Windows, window classes, window procedures and messages of the Win32 stand-in. Every window
-// lives in the stand-in's handle table; a top-level window also has an on-screen peer (a Qt
-// widget) that shows it, while child windows exist in the table alone. Calls on a handle that is
-// not (or no longer) a window fail with their documented result and never touch freed memory.
+// Windows, window classes, window procedures and messages. On Linux the Win32 stand-in: every
+// window lives in its handle table; a top-level window also has an on-screen peer (a Qt widget)
+// that shows it, while child windows exist in the table alone; calls on a handle that is not (or
+// no longer) a window fail with their documented result and never touch freed memory. On Windows
+// each function is the system's own, with the system's results.
 
 #include "platform/win32/Types.h"
 
@@ -93,14 +94,14 @@ inline constexpr DWORD WS_EX_LAYERED = 0x00080000;
 
 inline constexpr int CW_USEDEFAULT = int(0x80000000u);
 
-// Window long indices.
-inline constexpr int GWL_WNDPROC = -4;
-inline constexpr int GWL_HINSTANCE = -6;
-inline constexpr int GWL_HWNDPARENT = -8;
-inline constexpr int GWL_ID = -12;
+// Window long indices (GWLP_ for the pointer-sized ones).
+inline constexpr int GWLP_WNDPROC = -4;
+inline constexpr int GWLP_HINSTANCE = -6;
+inline constexpr int GWLP_HWNDPARENT = -8;
+inline constexpr int GWLP_ID = -12;
 inline constexpr int GWL_STYLE = -16;
 inline constexpr int GWL_EXSTYLE = -20;
-inline constexpr int GWL_USERDATA = -21;
+inline constexpr int GWLP_USERDATA = -21;
 
 // GetWindow relations.
 inline constexpr UINT GW_HWNDFIRST = 0;
@@ -242,9 +243,9 @@ HMODULE GetModuleHandleA(LPCSTR moduleName);
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR cursorName);
 
 // Windows. Built-in classes: "BUTTON" and "EDIT" (child controls that keep their text, state and
-// caret the way the kit's procedures expect).
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
-                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+// caret the way the kit's procedures expect; on Windows the system's own controls).
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
@@ -252,10 +253,10 @@ HWND GetParent(HWND window);
 HWND GetWindow(HWND window, UINT relation);
 HWND GetDesktopWindow();
 
-// Window procedures and messages. SetWindowLongA/GetWindowLongA take pointer-sized values so that
-// GWL_WNDPROC can hold a procedure on x86-64.
-LONG_PTR SetWindowLongA(HWND window, int index, LONG_PTR value);
-LONG_PTR GetWindowLongA(HWND window, int index);
+// Window procedures and messages. The window's longs are pointer-sized, as on 64-bit Windows, so
+// that GWLP_WNDPROC can hold a procedure.
+LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
+LONG_PTR GetWindowLongPtrA(HWND window, int index);
 LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -5,7 +5,7 @@
 
 #include "platform/win32/Gdi.h"
 #include "platform/win32/Window.h"
-#include "tests/uikit/KitTestSupport.h"
+#include "tests/uikit/KitTestBasics.h"
 #include "uikit/Font.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "tests/uikit/KitTestSupport.h"
+#include "tests/uikit/KitTestBasics.h"
 
 namespace {
 

@@ -65,11 +65,11 @@ TEST(ImageStream, GrowableFormStartsEmptyAndGrowsWithWrites) {
   EXPECT_EQ(written, 3u);
   ASSERT_GE(stream.GetSize(), 3u);
   EXPECT_EQ(bytes::ByteBlock(stream.ReadBytes().data(), 3), bytes::ByteBlock("abc"));
-  // This stream owns its block: releasing it frees the block (the object's later GlobalFree of
-  // the same handle then fails harmlessly).
-  win32::HGLOBAL memory = stream.memory();
+  // The block is the object's: releasing the stream leaves it, and the object frees it once.
   s->Release();
-  EXPECT_EQ(win32::GlobalSize(memory), 0u);
+  EXPECT_EQ(bytes::ByteBlock(stream.ReadBytes().data(), 3), bytes::ByteBlock("abc"));
+  stream.Release();
+  EXPECT_EQ(stream.memory(), nullptr);
 }
 
 TEST(ImageStream, CreateTwiceHoldsOnlyTheSecondBlock) {

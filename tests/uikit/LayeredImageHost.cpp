@@ -44,7 +44,7 @@ TEST_F(Host, AttachMakesExactlyLayeredAndStartsTheBlinkTimer) {
   EXPECT_EQ(TimeProperty(window), 0u);
   EXPECT_TRUE(host.Attach(window));
   EXPECT_EQ(host.GetHandle(), window.handle());
-  EXPECT_EQ(win32::GetWindowLongA(window, win32::GWL_EXSTYLE), win32::LONG_PTR(0x80000))
+  EXPECT_EQ(win32::GetWindowLongPtrA(window, win32::GWL_EXSTYLE), win32::LONG_PTR(0x80000))
       << "other extended styles are dropped";
   EXPECT_EQ(TimeProperty(window), 64u);
   EXPECT_NE(win32::KillTimer(window, 64), win32::FALSE) << "timer 64 runs";
@@ -64,9 +64,9 @@ TEST_F(Host, AttachTwiceStartsOneTimerButAppliesTheStyleAgain) {
   uikit::Compose(window, &canvas, uikit::ComposeMode::ReturnCanvas);
   kit.cachedComposite.reset(canvas);
   RunEvents(300);
-  win32::SetWindowLongA(window, win32::GWL_EXSTYLE, win32::WS_EX_TOOLWINDOW);
+  win32::SetWindowLongPtrA(window, win32::GWL_EXSTYLE, win32::WS_EX_TOOLWINDOW);
   EXPECT_TRUE(host.Attach(window));
-  EXPECT_EQ(win32::GetWindowLongA(window, win32::GWL_EXSTYLE), win32::LONG_PTR(0x80000));
+  EXPECT_EQ(win32::GetWindowLongPtrA(window, win32::GWL_EXSTYLE), win32::LONG_PTR(0x80000));
   EXPECT_EQ(TimeProperty(window), 64u);
   RunEvents(350);  // 650 ms after the first Attach, 350 ms after the second
   EXPECT_EQ(kit.blinkPhase, 1) << "the first timer ticked at 500 ms";

@@ -9,7 +9,7 @@
 #include "platform/win32/Kernel.h"
 #include "platform/win32/Memory.h"
 #include "platform/win32/Window.h"
-#include "tests/uikit/KitTestSupport.h"
+#include "tests/uikit/KitTestBasics.h"
 
 namespace {
 
@@ -153,7 +153,8 @@ TEST(LoadDialogProc, LeftButtonDragsTheWindowOnlyForHitMoveOne) {
   for (const Case& c : cases) {
     win32::HWND window = CreateLoadDialog();
     ASSERT_NE(window, nullptr);
-    win32::SetWindowLongA(window, win32::GWL_WNDPROC, reinterpret_cast<win32::LONG_PTR>(Recorder));
+    win32::SetWindowLongPtrA(window, win32::GWLP_WNDPROC,
+                             reinterpret_cast<win32::LONG_PTR>(Recorder));
     if (c.set) SetProp(window, "VestaHitMove", reinterpret_cast<void*>(c.value));
     win32::SetCapture(window);
     seen.clear();

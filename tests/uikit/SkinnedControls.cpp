@@ -110,18 +110,18 @@ TEST_F(Skinned, SkinChildrenHooksButtonsAndTextBoxesOnce) {
   win32::HWND picture = Child("BUTTON", 0, 40, 10, 10, 2);
   win32::HWND odd = Child("BUTTON", 0, 60, 10, 10, 1);
   win32::HWND plain = Child("BUTTON", 20, 0, 10, 10, 0);
-  const win32::LONG_PTR buttonClassProc = win32::GetWindowLongA(button, win32::GWL_WNDPROC);
-  const win32::LONG_PTR editClassProc = win32::GetWindowLongA(box, win32::GWL_WNDPROC);
+  const win32::LONG_PTR buttonClassProc = win32::GetWindowLongPtrA(button, win32::GWLP_WNDPROC);
+  const win32::LONG_PTR editClassProc = win32::GetWindowLongPtrA(box, win32::GWLP_WNDPROC);
   for (int round = 0; round < 2; ++round) {
     host_.SkinChildren();
-    EXPECT_EQ(win32::GetWindowLongA(button, win32::GWL_WNDPROC),
+    EXPECT_EQ(win32::GetWindowLongPtrA(button, win32::GWLP_WNDPROC),
               reinterpret_cast<win32::LONG_PTR>(&uikit::ButtonProc));
     EXPECT_EQ(win32::LONG_PTR(Prop(button, "PngControl_ChildWndProc")), buttonClassProc) << round;
-    EXPECT_EQ(win32::GetWindowLongA(box, win32::GWL_WNDPROC),
+    EXPECT_EQ(win32::GetWindowLongPtrA(box, win32::GWLP_WNDPROC),
               reinterpret_cast<win32::LONG_PTR>(&uikit::TextBoxProc));
     EXPECT_EQ(win32::LONG_PTR(Prop(box, "PngControl_ChildWndProc")), editClassProc) << round;
     for (win32::HWND untouched : {picture, odd, plain}) {
-      EXPECT_EQ(win32::GetWindowLongA(untouched, win32::GWL_WNDPROC), buttonClassProc);
+      EXPECT_EQ(win32::GetWindowLongPtrA(untouched, win32::GWLP_WNDPROC), buttonClassProc);
       EXPECT_EQ(Prop(untouched, "PngControl_ChildWndProc"), 0u);
     }
   }
@@ -146,13 +146,13 @@ TEST_F(Skinned, OutsideProcedureIsPutBackAndRemoved) {
   win32::RemovePropA(fresh, "PngControl_ChildWndProc");  // as if never hooked
   host_.SkinChildren();
   const auto outside = reinterpret_cast<win32::LONG_PTR>(&OutsideProc);
-  EXPECT_EQ(win32::GetWindowLongA(fresh, win32::GWL_WNDPROC),
+  EXPECT_EQ(win32::GetWindowLongPtrA(fresh, win32::GWLP_WNDPROC),
             reinterpret_cast<win32::LONG_PTR>(&uikit::ButtonProc));
   EXPECT_EQ(win32::LONG_PTR(Prop(fresh, "PngControl_ChildWndProc")), outside)
       << "the outside procedure is what the kit hooks over";
-  EXPECT_EQ(win32::GetWindowLongA(hooked, win32::GWL_WNDPROC), outside)
+  EXPECT_EQ(win32::GetWindowLongPtrA(hooked, win32::GWLP_WNDPROC), outside)
       << "hooked already: the outside procedure stays in place";
-  EXPECT_EQ(win32::GetWindowLongA(other, win32::GWL_WNDPROC), outside);
+  EXPECT_EQ(win32::GetWindowLongPtrA(other, win32::GWLP_WNDPROC), outside);
   for (win32::HWND w : {fresh, hooked, other}) EXPECT_EQ(Prop(w, "PngControl_WndProc"), 0u);
 }
 

@@ -5,7 +5,7 @@
 
 #include <type_traits>
 
-#include "tests/uikit/KitTestSupport.h"
+#include "tests/uikit/KitTestBasics.h"
 
 namespace {
 

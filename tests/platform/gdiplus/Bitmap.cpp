@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/platform/gdiplus/Support.h"
+#include "tests/platform/gdiplus/GdiplusTest.h"
 
 namespace gdiplus {
 namespace {

@@ -1,17 +1,19 @@
 // Fonts made from a family: what they keep and report.
 
-#include "tests/platform/gdiplus/Support.h"
+#include "tests/platform/gdiplus/GdiplusTest.h"
+#include "tests/support/WideText.h"
 
 namespace gdiplus {
 namespace {
 
 using test::kMarker;
+using namespace wide_text;
 
 class FontTest : public test::GdiplusTest {
  protected:
   void SetUp() override {
     GdiplusTest::SetUp();
-    ASSERT_EQ(GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei", nullptr, &family_), Ok);
+    ASSERT_EQ(GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei"_w, nullptr, &family_), Ok);
   }
   void TearDown() override {
     GdipDeleteFontFamily(family_);
@@ -77,7 +79,7 @@ TEST_F(FontTest, HeightIsTheLineSpacing) {
 // The kit deletes the family right after making the font: the font lives on without it.
 TEST_F(FontTest, OutlivesItsFamily) {
   GpFontFamily* family = nullptr;
-  ASSERT_EQ(GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei", nullptr, &family), Ok);
+  ASSERT_EQ(GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei"_w, nullptr, &family), Ok);
   GpFont* font = nullptr;
   ASSERT_EQ(GdipCreateFont(family, 12, FontStyleRegular, UnitPixel, &font), Ok);
   ASSERT_EQ(GdipDeleteFontFamily(family), Ok);
@@ -89,7 +91,7 @@ TEST_F(FontTest, OutlivesItsFamily) {
 
 TEST_F(FontTest, CreateRefusesBadArguments) {
   GpFontFamily* gone = nullptr;
-  ASSERT_EQ(GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei", nullptr, &gone), Ok);
+  ASSERT_EQ(GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei"_w, nullptr, &gone), Ok);
   GdipDeleteFontFamily(gone);
   struct Case {
     const GpFontFamily* family;

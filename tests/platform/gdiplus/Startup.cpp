@@ -10,7 +10,17 @@ namespace {
 using test::kMarker;
 
 GdiplusStartupInput Input(UINT32 version, BOOL suppressThread = win32::FALSE) {
-  return GdiplusStartupInput{version, nullptr, suppressThread, win32::FALSE};
+  GdiplusStartupInput input(nullptr, suppressThread);
+  input.GdiplusVersion = version;
+  return input;
+}
+
+TEST(GdiplusStartupInput, ItsConstructorAsksForVersionOne) {
+  const GdiplusStartupInput input;
+  EXPECT_EQ(input.GdiplusVersion, 1u);
+  EXPECT_EQ(input.DebugEventCallback, nullptr);
+  EXPECT_EQ(input.SuppressBackgroundThread, win32::FALSE);
+  EXPECT_EQ(input.SuppressExternalCodecs, win32::FALSE);
 }
 
 TEST(GdiplusStartup, VersionOneGivesANonZeroToken) {
@@ -43,7 +53,8 @@ TEST(GdiplusStartup, SuppressedBackgroundThreadNeedsTheOutput) {
   ULONG_PTR token = kMarker;
   GdiplusStartupInput input = Input(1, win32::TRUE);
   EXPECT_EQ(GdiplusStartup(&token, &input, nullptr), InvalidParameter);
-  GdiplusStartupOutput output{reinterpret_cast<void*>(1), reinterpret_cast<void*>(1)};
+  GdiplusStartupOutput output{reinterpret_cast<NotificationHookProc>(1),
+                              reinterpret_cast<NotificationUnhookProc>(1)};
   ASSERT_EQ(GdiplusStartup(&token, &input, &output), Ok);
   EXPECT_NE(output.NotificationHook, nullptr);
   EXPECT_NE(output.NotificationUnhook, nullptr);

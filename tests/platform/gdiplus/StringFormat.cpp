@@ -1,6 +1,6 @@
 // String formats and their alignments.
 
-#include "tests/platform/gdiplus/Support.h"
+#include "tests/platform/gdiplus/GdiplusTest.h"
 
 namespace gdiplus {
 namespace {

@@ -1,4 +1,4 @@
-// Shared pieces of the GDI+ tests.
+// Shared pieces of the GDI+ tests that use Qt.
 
 #include "tests/platform/gdiplus/Support.h"
 
@@ -9,15 +9,6 @@
 #include "platform/win32/Memory.h"
 
 namespace gdiplus::test {
-
-void GdiplusTest::SetUp() {
-  GdiplusStartupInput input{1, nullptr, win32::FALSE, win32::FALSE};
-  ASSERT_EQ(GdiplusStartup(&token_, &input, nullptr), Ok);
-}
-
-void GdiplusTest::TearDown() {
-  GdiplusShutdown(token_);
-}
 
 com::IStream* StreamOver(const QByteArray& bytes) {
   win32::HGLOBAL memory = win32::GlobalAlloc(win32::GMEM_MOVEABLE, win32::SIZE_T(bytes.size()));
@@ -76,22 +67,6 @@ GpImage* Load(const QByteArray& bytes) {
   EXPECT_EQ(GdipLoadImageFromStream(stream, &image), Ok);
   stream->Release();  // the image holds its own reference
   return image;
-}
-
-GpBitmap* NewBitmap(int width, int height, GpGraphics** graphics) {
-  GpBitmap* bitmap = nullptr;
-  EXPECT_EQ(GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap),
-            Ok);
-  if (graphics != nullptr) {
-    EXPECT_EQ(GdipGetImageGraphicsContext(bitmap, graphics), Ok);
-  }
-  return bitmap;
-}
-
-ARGB Pixel(GpBitmap* bitmap, int x, int y) {
-  ARGB color = kMarker;
-  EXPECT_EQ(GdipBitmapGetPixel(bitmap, x, y, &color), Ok) << "at " << x << "," << y;
-  return color;
 }
 
 QRect Inked(GpBitmap* bitmap) {

@@ -47,7 +47,7 @@ TEST_F(Win32Builtin, AnEditKeepsItsText) {
   EXPECT_EQ(TextOf(edit), "\xC4\xE3\xBA\xC3");
   WNDCLASSEXA wc{};
   GetClassInfoExA(nullptr, "EDIT", &wc);
-  EXPECT_EQ(GetWindowLongA(edit, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(wc.lpfnWndProc));
+  EXPECT_EQ(GetWindowLongPtrA(edit, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(wc.lpfnWndProc));
 }
 
 TEST_F(Win32Builtin, TypingInsertsAtTheCaretAndMovesIt) {

@@ -163,7 +163,7 @@ TEST_F(Win32Classes, WindowsByClassAtom) {
   HWND w = CreateWindowExA(0, MAKEINTRESOURCEA(atom), "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                            nullptr, nullptr);
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(GetWindowLongA(w, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(OtherProc));
+  EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(OtherProc));
   DestroyWindow(w);
 }
 
@@ -183,16 +183,16 @@ TEST_F(Win32Classes, WindowExtraBytes) {
   RegisterClassExA(&wc);
   HWND w =
       CreateWindowExA(0, "Extra", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-  EXPECT_EQ(GetWindowLongA(w, 0), 0);  // zero-filled
-  EXPECT_EQ(SetWindowLongA(w, 8, LONG_PTR(0x1122334455667788)), 0);
-  EXPECT_EQ(GetWindowLongA(w, 8), LONG_PTR(0x1122334455667788));
-  EXPECT_EQ(SetWindowLongA(w, 8, 5), LONG_PTR(0x1122334455667788));
+  EXPECT_EQ(GetWindowLongPtrA(w, 0), 0);  // zero-filled
+  EXPECT_EQ(SetWindowLongPtrA(w, 8, LONG_PTR(0x1122334455667788)), 0);
+  EXPECT_EQ(GetWindowLongPtrA(w, 8), LONG_PTR(0x1122334455667788));
+  EXPECT_EQ(SetWindowLongPtrA(w, 8, 5), LONG_PTR(0x1122334455667788));
   for (int index : {9, 16, -100}) {
     SetLastError(0);
-    EXPECT_EQ(GetWindowLongA(w, index), 0) << index;
+    EXPECT_EQ(GetWindowLongPtrA(w, index), 0) << index;
     EXPECT_EQ(GetLastError(), ERROR_INVALID_INDEX) << index;
     SetLastError(0);
-    EXPECT_EQ(SetWindowLongA(w, index, 1), 0) << index;
+    EXPECT_EQ(SetWindowLongPtrA(w, index, 1), 0) << index;
     EXPECT_EQ(GetLastError(), ERROR_INVALID_INDEX) << index;
   }
   DestroyWindow(w);

@@ -154,14 +154,14 @@ TEST_F(Win32Geometry, TopmostSwitchesTheBandWithoutRemappingThePeer) {
   const WId id = peer->winId();
   const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
   EXPECT_TRUE(SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, flags));
-  EXPECT_EQ(DWORD(GetWindowLongA(w, GWL_EXSTYLE)), WS_EX_TOPMOST);
+  EXPECT_EQ(DWORD(GetWindowLongPtrA(w, GWL_EXSTYLE)), WS_EX_TOPMOST);
   EXPECT_TRUE(native->flags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(peer->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(peer->windowHandle(), native);
   EXPECT_EQ(peer->winId(), id);
   EXPECT_TRUE(peer->isVisible());
   EXPECT_TRUE(SetWindowPos(w, HWND_NOTOPMOST, 0, 0, 0, 0, flags));
-  EXPECT_EQ(GetWindowLongA(w, GWL_EXSTYLE), 0);
+  EXPECT_EQ(GetWindowLongPtrA(w, GWL_EXSTYLE), 0);
   EXPECT_FALSE(native->flags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(peer->winId(), id);
   EXPECT_TRUE(peer->isVisible());
@@ -199,7 +199,7 @@ TEST_F(Win32Geometry, FrameChangedKeepsTheOuterRectangleAndTheClientFillsIt) {
   QWidget* peer = internal::PeerOf(w);
   ASSERT_FALSE(peer->windowFlags() & Qt::FramelessWindowHint);
   // A new style shows only once the frame is said to have changed.
-  SetWindowLongA(w, GWL_STYLE, LONG_PTR(LONG(WS_POPUP | WS_VISIBLE)));
+  SetWindowLongPtrA(w, GWL_STYLE, LONG_PTR(LONG(WS_POPUP | WS_VISIBLE)));
   EXPECT_FALSE(peer->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 0, 0,
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED));

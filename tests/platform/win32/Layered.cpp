@@ -60,7 +60,7 @@ struct Source {
 
 HWND MakeLayered(int width = 4, int height = 3, DWORD style = WS_POPUP) {
   HWND w = MakeWindow(style, 0, 50, 60, width, height);
-  SetWindowLongA(w, GWL_EXSTYLE, LONG_PTR(WS_EX_LAYERED));
+  SetWindowLongPtrA(w, GWL_EXSTYLE, LONG_PTR(WS_EX_LAYERED));
   return w;
 }
 
@@ -154,7 +154,7 @@ TEST_F(Win32Layered, OpaqueAndWithoutSourceAlpha) {
 
 TEST_F(Win32Layered, ThePeerIsTranslucentAndPaintsExactlyThePicture) {
   HWND w = MakeWindow(WS_POPUP | WS_VISIBLE, 0, 50, 60, 6, 4);
-  SetWindowLongA(w, GWL_EXSTYLE, LONG_PTR(WS_EX_LAYERED));
+  SetWindowLongPtrA(w, GWL_EXSTYLE, LONG_PTR(WS_EX_LAYERED));
   Pump();
   QWidget* peer = internal::PeerOf(w);
   EXPECT_TRUE(peer->testAttribute(Qt::WA_TranslucentBackground));
@@ -184,7 +184,7 @@ TEST_F(Win32Layered, LeavingTheLayeredStyleDropsThePicture) {
   BLENDFUNCTION blend = Blend();
   UpdateLayeredWindow(w, nullptr, nullptr, nullptr, source.dc, nullptr, 0, &blend, ULW_ALPHA);
   ASSERT_NE(internal::PresentedPicture(w), nullptr);
-  SetWindowLongA(w, GWL_EXSTYLE, 0);
+  SetWindowLongPtrA(w, GWL_EXSTYLE, 0);
   EXPECT_EQ(internal::PresentedPicture(w), nullptr);
   EXPECT_FALSE(internal::PeerOf(w)->testAttribute(Qt::WA_TranslucentBackground));
 }

@@ -1,4 +1,5 @@
-// SetWindowLongA/GetWindowLongA, CallWindowProcA, SendMessageA, PostMessageA, PostQuitMessage.
+// SetWindowLongPtrA/GetWindowLongPtrA, CallWindowProcA, SendMessageA, PostMessageA,
+// PostQuitMessage.
 #include <QCoreApplication>
 #include <QTimer>
 #include <thread>
@@ -23,73 +24,73 @@ TEST_F(Win32Messages, SubclassingThroughTheWindowProcedureLong) {
   HWND w = MakeWindow();
   subclassed.clear();
   previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongA(w, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)));
+      SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)));
   EXPECT_EQ(previous, RecordingProc);
-  EXPECT_EQ(GetWindowLongA(w, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(Subclass));
+  EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(Subclass));
   Log().clear();
   EXPECT_EQ(SendMessageA(w, WM_USER + 1, 0, 0), 99);
   EXPECT_EQ(SendMessageA(w, WM_USER + 2, 0, 0), 0);
   EXPECT_EQ(subclassed, (std::vector<UINT>{WM_USER + 1, WM_USER + 2}));
   EXPECT_EQ(MessagesOf(w), (std::vector<UINT>{WM_USER + 2}));  // passed on
   SetLastError(0);
-  EXPECT_EQ(SetWindowLongA(w, GWL_WNDPROC, 0), 0);
+  EXPECT_EQ(SetWindowLongPtrA(w, GWLP_WNDPROC, 0), 0);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(GetWindowLongA(w, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(Subclass));
-  SetWindowLongA(w, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingProc));
+  EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(Subclass));
+  SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingProc));
 }
 
 TEST_F(Win32Messages, LongsReturnTheirPreviousValue) {
   HWND parent = MakeWindow();
   HWND w = MakeChild(parent, 0, 0, 5, 5, 0, 77);
-  EXPECT_EQ(GetWindowLongA(w, GWL_ID), 77);  // a child's menu argument is its id
+  EXPECT_EQ(GetWindowLongPtrA(w, GWLP_ID), 77);  // a child's menu argument is its id
   struct Case {
     int index;
     LONG_PTR first;
     LONG_PTR second;
   };
   const Case cases[] = {
-      {GWL_ID, 5, 6},
-      {GWL_USERDATA, LONG_PTR(0x123456789ABCDEF0), -1},
+      {GWLP_ID, 5, 6},
+      {GWLP_USERDATA, LONG_PTR(0x123456789ABCDEF0), -1},
       {GWL_STYLE, LONG_PTR(WS_CHILD | WS_VISIBLE), LONG_PTR(WS_CHILD)},
       {GWL_EXSTYLE, LONG_PTR(WS_EX_CLIENTEDGE), 0},
-      {GWL_HINSTANCE, 0x5000, 0x6000},
+      {GWLP_HINSTANCE, 0x5000, 0x6000},
   };
   for (const Case& c : cases) {
-    const LONG_PTR before = GetWindowLongA(w, c.index);
-    EXPECT_EQ(SetWindowLongA(w, c.index, c.first), before) << c.index;
-    EXPECT_EQ(GetWindowLongA(w, c.index), c.first) << c.index;
-    EXPECT_EQ(SetWindowLongA(w, c.index, c.second), c.first) << c.index;
-    EXPECT_EQ(GetWindowLongA(w, c.index), c.second) << c.index;
+    const LONG_PTR before = GetWindowLongPtrA(w, c.index);
+    EXPECT_EQ(SetWindowLongPtrA(w, c.index, c.first), before) << c.index;
+    EXPECT_EQ(GetWindowLongPtrA(w, c.index), c.first) << c.index;
+    EXPECT_EQ(SetWindowLongPtrA(w, c.index, c.second), c.first) << c.index;
+    EXPECT_EQ(GetWindowLongPtrA(w, c.index), c.second) << c.index;
   }
-  EXPECT_EQ(GetWindowLongA(w, GWL_HWNDPARENT), reinterpret_cast<LONG_PTR>(parent));
+  EXPECT_EQ(GetWindowLongPtrA(w, GWLP_HWNDPARENT), reinterpret_cast<LONG_PTR>(parent));
   // Style values are 32-bit: the high bit reads back sign-extended, as a LONG.
-  SetWindowLongA(parent, GWL_STYLE, LONG_PTR(LONG(WS_POPUP)));
-  EXPECT_EQ(GetWindowLongA(parent, GWL_STYLE), LONG_PTR(LONG(WS_POPUP)));
+  SetWindowLongPtrA(parent, GWL_STYLE, LONG_PTR(LONG(WS_POPUP)));
+  EXPECT_EQ(GetWindowLongPtrA(parent, GWL_STYLE), LONG_PTR(LONG(WS_POPUP)));
 }
 
 TEST_F(Win32Messages, TopmostIsNotChangedThroughTheExtendedStyleLong) {
   HWND w = MakeWindow(WS_POPUP, WS_EX_TOPMOST);
-  EXPECT_EQ(SetWindowLongA(w, GWL_EXSTYLE, LONG_PTR(WS_EX_TOOLWINDOW)), LONG(WS_EX_TOPMOST));
-  EXPECT_EQ(DWORD(GetWindowLongA(w, GWL_EXSTYLE)), WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+  EXPECT_EQ(SetWindowLongPtrA(w, GWL_EXSTYLE, LONG_PTR(WS_EX_TOOLWINDOW)), LONG(WS_EX_TOPMOST));
+  EXPECT_EQ(DWORD(GetWindowLongPtrA(w, GWL_EXSTYLE)), WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
   HWND plain = MakeWindow();
-  SetWindowLongA(plain, GWL_EXSTYLE, LONG_PTR(WS_EX_TOPMOST));
-  EXPECT_EQ(GetWindowLongA(plain, GWL_EXSTYLE), 0);
+  SetWindowLongPtrA(plain, GWL_EXSTYLE, LONG_PTR(WS_EX_TOPMOST));
+  EXPECT_EQ(GetWindowLongPtrA(plain, GWL_EXSTYLE), 0);
 }
 
 TEST_F(Win32Messages, BadWindowsAndTheDesktop) {
   for (HWND bad : {HWND(nullptr), reinterpret_cast<HWND>(0x4)}) {
     SetLastError(0);
-    EXPECT_EQ(GetWindowLongA(bad, GWL_STYLE), 0);
+    EXPECT_EQ(GetWindowLongPtrA(bad, GWL_STYLE), 0);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
     SetLastError(0);
-    EXPECT_EQ(SetWindowLongA(bad, GWL_USERDATA, 1), 0);
+    EXPECT_EQ(SetWindowLongPtrA(bad, GWLP_USERDATA, 1), 0);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
     SetLastError(0);
     EXPECT_EQ(SendMessageA(bad, WM_USER, 0, 0), 0);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
   }
   SetLastError(0);
-  EXPECT_EQ(SetWindowLongA(GetDesktopWindow(), GWL_USERDATA, 1), 0);
+  EXPECT_EQ(SetWindowLongPtrA(GetDesktopWindow(), GWLP_USERDATA, 1), 0);
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
 }
 

@@ -34,7 +34,7 @@ TEST_F(Win32WindowState, AChildIsVisibleOnlyWithAllItsAncestors) {
   HWND top = MakeWindow();
   HWND child = MakeChild(top, 0, 0, 5, 5, WS_VISIBLE);
   HWND grandchild = MakeChild(child, 0, 0, 2, 2, WS_VISIBLE);
-  EXPECT_EQ(GetWindowLongA(grandchild, GWL_STYLE) & LONG_PTR(WS_VISIBLE), LONG_PTR(WS_VISIBLE));
+  EXPECT_EQ(GetWindowLongPtrA(grandchild, GWL_STYLE) & LONG_PTR(WS_VISIBLE), LONG_PTR(WS_VISIBLE));
   EXPECT_FALSE(IsWindowVisible(grandchild));  // its top-level window is hidden
   ShowWindow(top, SW_SHOWNA);
   EXPECT_TRUE(IsWindowVisible(grandchild));
@@ -51,7 +51,7 @@ TEST_F(Win32WindowState, EnableWindowReturnsWhetherItWasDisabled) {
   EXPECT_FALSE(EnableWindow(w, TRUE));  // enabled already: no notice
   EXPECT_FALSE(EnableWindow(w, FALSE));
   EXPECT_FALSE(IsWindowEnabled(w));
-  EXPECT_EQ(DWORD(GetWindowLongA(w, GWL_STYLE)) & WS_DISABLED, WS_DISABLED);
+  EXPECT_EQ(DWORD(GetWindowLongPtrA(w, GWL_STYLE)) & WS_DISABLED, WS_DISABLED);
   EXPECT_TRUE(EnableWindow(w, FALSE));
   EXPECT_TRUE(EnableWindow(w, 5));  // any non-zero value enables
   EXPECT_TRUE(IsWindowEnabled(w));
@@ -95,7 +95,7 @@ TEST_F(Win32WindowState, ThePeerFollowsTheEnabledState) {
   EnableWindow(w, TRUE);
   EXPECT_TRUE(peer->isEnabled());
   // The disabled bit set through the style long disables it too.
-  SetWindowLongA(w, GWL_STYLE, LONG_PTR(LONG(WS_POPUP | WS_DISABLED)));
+  SetWindowLongPtrA(w, GWL_STYLE, LONG_PTR(LONG(WS_POPUP | WS_DISABLED)));
   EXPECT_FALSE(peer->isEnabled());
   EXPECT_FALSE(IsWindowEnabled(w));
 }

@@ -72,8 +72,8 @@ TEST_F(Win32Windows, VisibleStyleShowsTheWindowAfterCreate) {
 TEST_F(Win32Windows, OverlappedWindowsAlwaysGetACaption) {
   HWND overlapped = MakeWindow(WS_OVERLAPPED);
   HWND popup = MakeWindow(WS_POPUP);
-  EXPECT_EQ(DWORD(GetWindowLongA(overlapped, GWL_STYLE)), WS_CAPTION | WS_CLIPSIBLINGS);
-  EXPECT_EQ(DWORD(GetWindowLongA(popup, GWL_STYLE)), WS_POPUP);
+  EXPECT_EQ(DWORD(GetWindowLongPtrA(overlapped, GWL_STYLE)), WS_CAPTION | WS_CLIPSIBLINGS);
+  EXPECT_EQ(DWORD(GetWindowLongPtrA(popup, GWL_STYLE)), WS_POPUP);
 }
 
 TEST_F(Win32Windows, CreationFailures) {
@@ -141,7 +141,7 @@ TEST_F(Win32Windows, HandlesAreNeverReusedAndDieAtOnce) {
   }
   HWND gone = *seen.begin();
   SetLastError(0);
-  EXPECT_EQ(GetWindowLongA(gone, GWL_STYLE), 0);
+  EXPECT_EQ(GetWindowLongPtrA(gone, GWL_STYLE), 0);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
   EXPECT_EQ(SendMessageA(gone, WM_GETTEXTLENGTH, 0, 0), 0);
   EXPECT_FALSE(SetPropA(gone, "p", reinterpret_cast<HANDLE>(1)));
