@@ -12,7 +12,7 @@ ClientArea::ClientArea(QWidget* peer, win32::HWND window, QColor background)
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
-  const auto exStyle = win32::GetWindowLongA(window_, win32::GWL_EXSTYLE);
+  const auto exStyle = win32::GetWindowLongPtrA(window_, win32::GWL_EXSTYLE);
   if ((exStyle & win32::WS_EX_LAYERED) != 0) return;
   QPainter(this).fillRect(rect(), background_);
 }

@@ -1,7 +1,6 @@
 #include "platform/runtime/internal/FormGeometry.h"
 
 #include <QWidget>
-#include <algorithm>
 
 #include "platform/win32/Window.h"
 
@@ -15,14 +14,6 @@ QPoint PeerOrigin(const QWidget* peer) {
 }
 
 }  // namespace
-
-int ClampPlace(int value) {
-  return std::clamp(value, -kPlaceLimit, kPlaceLimit);
-}
-
-int ClampSize(int value) {
-  return std::clamp(value, 0, kPlaceLimit);
-}
 
 QRect WindowRectOf(win32::HWND window) {
   win32::RECT rect{};

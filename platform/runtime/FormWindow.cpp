@@ -2,14 +2,15 @@
 
 #include <QRegion>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/runtime/internal/BackgroundPicture.h"
 #include "platform/runtime/internal/ClientArea.h"
 #include "platform/runtime/internal/Colours.h"
 #include "platform/runtime/internal/Controls.h"
+#include "platform/runtime/internal/FormChecks.h"
 #include "platform/runtime/internal/FormGeometry.h"
+#include "platform/runtime/internal/FormStyles.h"
 #include "platform/runtime/internal/GbkText.h"
 #include "platform/runtime/internal/PeerEvents.h"
 #include "platform/runtime/internal/PopupMenu.h"
@@ -22,18 +23,6 @@
 namespace runtime::internal {
 
 namespace {
-
-constexpr win32::DWORD kFrameStyles = win32::WS_CAPTION | win32::WS_SYSMENU |
-                                      win32::WS_MINIMIZEBOX | win32::WS_MAXIMIZEBOX |
-                                      win32::WS_THICKFRAME | win32::WS_POPUP;
-
-win32::DWORD FrameStyle(Border border, bool minimizeBox, bool maximizeBox) {
-  if (border == Border::None) return win32::WS_POPUP;
-  win32::DWORD style = win32::WS_OVERLAPPED | win32::WS_CAPTION | win32::WS_SYSMENU;
-  if (minimizeBox) style |= win32::WS_MINIMIZEBOX;
-  if (maximizeBox) style |= win32::WS_MAXIMIZEBOX;
-  return style;
-}
 
 using Maker = std::unique_ptr<ControlParts> (*)(const ControlContext&);
 
@@ -63,64 +52,6 @@ Maker MakerOf(ControlKind kind) {
   return nullptr;
 }
 
-[[noreturn]] void NoSuchControl(std::string_view name, const char* what) {
-  std::fprintf(stderr, "window runtime: the form has no %s named \"%.*s\"\n", what,
-               static_cast<int>(name.size()), name.data());
-  std::abort();
-}
-
-const ControlSpec* ControlNamed(const FormSpec& form, std::string_view name) {
-  for (const ControlSpec& spec : form.controls) {
-    if (spec.name == name) return &spec;
-  }
-  return nullptr;
-}
-
-bool AnyMenuHasItem(const FormSpec& form, std::string_view item) {
-  for (const MenuSpec& menu : form.menus) {
-    for (const Text& text : menu.items) {
-      if (text == item) return true;
-    }
-  }
-  return false;
-}
-
-// What a binding's source must be for its event to be raised at all; null when it is that.
-const char* MissingSource(const FormSpec& form, const Binding& binding) {
-  const ControlSpec* control = ControlNamed(form, binding.source);
-  const auto is = [control](ControlKind kind) {
-    return control != nullptr && control->kind == kind;
-  };
-  switch (binding.event) {
-    case Event::Created:
-      return binding.source.empty() ? nullptr : "empty name";
-    case Event::Clicked:
-      return is(ControlKind::PushButton) || is(ControlKind::CheckBox) ? nullptr
-                                                                      : "button or check box";
-    case Event::ListLeftClick:
-    case Event::ListRightClick:
-      return is(ControlKind::ListView) ? nullptr : "list view";
-    case Event::MenuItem:
-      return AnyMenuHasItem(form, binding.source) ? nullptr : "item of a popup menu";
-    case Event::TimerTick:
-      return is(ControlKind::Timer) ? nullptr : "timer";
-  }
-  return "known event";
-}
-
-// A binding that names nothing would never run: a misspelt name is refused before any window
-// exists, rather than leaving a control that silently does nothing.
-bool EveryBindingNamesItsSource(const FormSpec& form) {
-  for (const Binding& binding : form.bindings) {
-    if (const char* missing = MissingSource(form, binding)) {
-      std::fprintf(stderr, "window runtime: a binding's source \"%s\" is no %s\n",
-                   binding.source.c_str(), missing);
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 FormWindow::FormWindow(const FormSpec& form)
@@ -131,7 +62,7 @@ FormWindow::FormWindow(const FormSpec& form)
       maximizeBox_(form.maximizeBox) {}
 
 std::unique_ptr<FormWindow> FormWindow::Create(const FormSpec& form) {
-  if (!EveryBindingNamesItsSource(form)) return nullptr;
+  if (!FormIsWellFormed(form)) return nullptr;
   if (!RegisterFormClass()) return nullptr;
   std::unique_ptr<FormWindow> window(new FormWindow(form));
   if (!window->Build(form)) return nullptr;
@@ -151,7 +82,7 @@ bool FormWindow::Build(const FormSpec& form) {
     left = (win32::GetSystemMetrics(win32::SM_CXSCREEN) - form.width) / 2;
     top = (win32::GetSystemMetrics(win32::SM_CYSCREEN) - form.height) / 2;
   }
-  const win32::DWORD exStyle = form.taskbar ? 0 : win32::WS_EX_TOOLWINDOW;
+  const win32::DWORD exStyle = TaskbarExStyle(form.taskbar);
   handle_ = win32::CreateWindowExA(exStyle, kFormClassName, form.caption.c_str(),
                                    FrameStyle(form.border, form.minimizeBox, form.maximizeBox),
                                    left, top, form.width, form.height, nullptr, nullptr,
@@ -266,16 +197,16 @@ void FormWindow::Move(int left, int top, int width, int height) {
 }
 
 Border FormWindow::GetBorder() const {
-  const auto style = static_cast<win32::DWORD>(win32::GetWindowLongA(handle_, win32::GWL_STYLE));
+  const auto style = static_cast<win32::DWORD>(win32::GetWindowLongPtrA(handle_, win32::GWL_STYLE));
   return (style & win32::WS_CAPTION) != 0 ? Border::FixedSingle : Border::None;
 }
 
 void FormWindow::SetBorder(Border border) {
   if (!win32::IsWindow(handle_)) return;
   const QRect outer = WindowRectOf(handle_);
-  auto style = static_cast<win32::DWORD>(win32::GetWindowLongA(handle_, win32::GWL_STYLE));
-  style = (style & ~kFrameStyles) | FrameStyle(border, minimizeBox_, maximizeBox_);
-  win32::SetWindowLongA(handle_, win32::GWL_STYLE, static_cast<win32::LONG_PTR>(style));
+  auto style = static_cast<win32::DWORD>(win32::GetWindowLongPtrA(handle_, win32::GWL_STYLE));
+  style = (style & ~FrameStyleMask()) | FrameStyle(border, minimizeBox_, maximizeBox_);
+  win32::SetWindowLongPtrA(handle_, win32::GWL_STYLE, static_cast<win32::LONG_PTR>(style));
   // The outer rectangle stays where it is; the client area follows the new frame.
   win32::SetWindowPos(handle_, nullptr, outer.left(), outer.top(), outer.width(), outer.height(),
                       win32::SWP_FRAMECHANGED | win32::SWP_NOZORDER | win32::SWP_NOACTIVATE);
@@ -283,7 +214,7 @@ void FormWindow::SetBorder(Border border) {
 }
 
 bool FormWindow::AlwaysOnTop() const {
-  return (win32::GetWindowLongA(handle_, win32::GWL_EXSTYLE) & win32::WS_EX_TOPMOST) != 0;
+  return (win32::GetWindowLongPtrA(handle_, win32::GWL_EXSTYLE) & win32::WS_EX_TOPMOST) != 0;
 }
 
 void FormWindow::SetAlwaysOnTop(bool onTop) {

@@ -1,28 +1,10 @@
 #include "platform/runtime/internal/ListModel.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "platform/runtime/internal/Alignment.h"
 #include "platform/runtime/internal/GbkText.h"
+#include "platform/runtime/internal/ListTable.h"
 
 namespace runtime::internal {
-
-namespace {
-
-// The start of `text` that fits in `limit` bytes without cutting a double-byte character (a byte
-// 0x80-0xFF and the byte after it).
-std::string_view WholeCharactersWithin(std::string_view text, std::size_t limit) {
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t next = static_cast<unsigned char>(text[at]) >= 0x80 ? at + 2 : at + 1;
-    if (next > limit) break;
-    at = std::min(next, text.size());
-  }
-  return text.substr(0, at);
-}
-
-}  // namespace
 
 ListModel::ListModel(std::vector<Column> columns, QObject* parent)
     : QAbstractTableModel(parent),
@@ -45,8 +27,9 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     // A cell shows one line of a column's width: laying out megabytes of it would only freeze
     // the table to show its start.
     const std::string_view cell = Cell(index.row(), index.column());
-    if (cell.size() <= kShownBytes) return GbkToQString(cell);
-    return GbkToQString(WholeCharactersWithin(cell, kShownBytes)) + QChar(0x2026);
+    const std::string_view shown = ShownCellBytes(cell);
+    if (shown.size() == cell.size()) return GbkToQString(cell);
+    return GbkToQString(shown) + QChar(0x2026);
   }
   if (role == Qt::TextAlignmentRole) {
     const Qt::Alignment align =
@@ -89,7 +72,7 @@ void ListModel::SetCell(int row, int column, std::string_view text) {
 }
 
 void ListModel::InsertRow(int at, std::string_view firstCell) {
-  at = std::clamp(at, 0, Rows());
+  at = InsertIndex(at, Rows());
   beginInsertRows(QModelIndex(), at, at);
   rows_.Insert(static_cast<std::size_t>(at), std::span(&firstCell, columns_.empty() ? 0 : 1));
   endInsertRows();
@@ -118,33 +101,13 @@ void ListModel::DeleteAll() {
 }
 
 void ListModel::Replace(std::span<const std::string_view> cells) {
-  // Built apart: the cells may point into the rows they replace.
-  ListRows rows(Columns());
-  const std::size_t width = columns_.size();
-  if (width > 0) {
-    std::size_t bytes = 0;
-    for (const std::string_view cell : cells) bytes += cell.size();
-    rows.ReserveCellBytes(bytes + cells.size() + width);
-    for (std::size_t at = 0; at < cells.size(); at += width) {
-      rows.Append(cells.subspan(at, std::min(width, cells.size() - at)));
-    }
-  }
-  Replace(std::move(rows));
+  Replace(RowsFromCells(Columns(), cells));
 }
 
 void ListModel::Replace(ListRows&& rows) {
-  if (rows.Columns() != Columns()) {
-    const std::vector<std::string_view> cells = rows.AllCells();
-    const auto width = static_cast<std::size_t>(rows.Columns());
-    ListRows fitted(Columns());
-    for (std::size_t at = 0; width > 0 && at < cells.size(); at += width) {
-      fitted.Append(std::span(cells).subspan(at, width));
-    }
-    Replace(std::move(fitted));
-    return;
-  }
+  ListRows fitted = FitRows(std::move(rows), Columns());
   beginResetModel();
-  rows_ = std::move(rows);
+  rows_ = std::move(fitted);
   endResetModel();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/internal/FormWindow.h"
 #include "platform/runtime/internal/QtApplication.h"
+#include "platform/runtime/internal/QtEventLoop.h"
 #include "platform/runtime/internal/RuntimeTexts.h"
 #include "platform/runtime/internal/WindowSet.h"
 
@@ -34,6 +35,7 @@ void SetApplicationFont() {
 // Makes the window, adds it to the window set and runs its created handler; false when the window
 // could not be made. `handle` is the window's handle even when the handler destroyed it.
 bool Load(const FormSpec& form, win32::HWND& handle) {
+  internal::TheQtEventLoop();  // the set's loop exists before any window does
   std::unique_ptr<FormWindow> made = FormWindow::Create(form);
   if (made == nullptr) return false;
   FormWindow* window = made.get();
@@ -46,9 +48,8 @@ bool Load(const FormSpec& form, win32::HWND& handle) {
 }  // namespace
 
 void Initialise() {
-  if (QApplication::instance() == nullptr) {
-    WindowSet::Instance().AdoptApplication(internal::MakeApplication());
-  }
+  internal::QtEventLoop& loop = internal::TheQtEventLoop();
+  if (QApplication::instance() == nullptr) loop.AdoptApplication(internal::MakeApplication());
   internal::InstallQtTranslations();
   std::error_code error;
   const FilePath directory = ExecutableDirectory();
@@ -79,17 +80,13 @@ int RunFirstWindow(const FormSpec& form) {
   int result = -1;
   win32::HWND handle = nullptr;
   if (Load(form, handle)) {
-    set.SetLoopEntered(true);
-    // A window gone before the loop started (destroyed by its created handler) ends it at once.
-    result = set.Empty() ? 0 : QApplication::exec();
-    set.SetLoopEntered(false);
+    result = set.RunLoop();
   } else {
     ShowMessage(internal::FirstWindowFailedText(), internal::FirstWindowFailedTitle(),
                 MessageIcon::Exclamation);
   }
-  set.RunExitRoutineOnce();
-  set.DestroyAll();
-  set.ReleaseApplication();
+  set.End();
+  internal::TheQtEventLoop().ReleaseApplication();
   return result;
 }
 

@@ -38,7 +38,7 @@ bytes::ByteBlock SnapshotOf(win32::HWND window, QWidget* peer) {
   // been taken away (the closing animation's first step) the platform may still be remapping it,
   // and the screen would give the desktop behind it.
   // A window without a frame is all client area, which the peer paints exactly as it shows it.
-  const bool framed = (win32::GetWindowLongA(window, win32::GWL_STYLE) & win32::WS_CAPTION) != 0;
+  const bool framed = (win32::GetWindowLongPtrA(window, win32::GWL_STYLE) & win32::WS_CAPTION) != 0;
   const bool onScreen = framed && peer->isVisible() && peer->windowHandle() != nullptr &&
                         peer->windowHandle()->isExposed();
   if (screen != nullptr && onScreen &&

@@ -10,7 +10,7 @@ namespace {
 
 win32::LRESULT FormProcedure(win32::HWND handle, win32::UINT message, win32::WPARAM wParam,
                              win32::LPARAM lParam) {
-  FormWindow* window = WindowSet::Instance().Find(handle);
+  auto* window = static_cast<FormWindow*>(WindowSet::Instance().Find(handle));
   switch (message) {
     case win32::WM_TIMER:
       if (window != nullptr) {

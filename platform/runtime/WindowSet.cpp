@@ -1,29 +1,32 @@
 #include "platform/runtime/internal/WindowSet.h"
 
-#include <QTimer>
 #include <algorithm>
-
-#include "platform/runtime/internal/FormWindow.h"
-#include "platform/win32/Window.h"
 
 namespace runtime::internal {
 
 WindowSet& WindowSet::Instance() {
-  // Never destroyed: at process exit Qt may already be gone, and the tool ends its windows itself.
+  // Never destroyed: at process exit the system's windows may already be gone, and the tool
+  // ends its windows itself.
   static WindowSet& set = *new WindowSet;
   return set;
 }
 
-void WindowSet::Add(std::unique_ptr<FormWindow> window) {
+void WindowSet::Add(std::unique_ptr<FormBase> window) {
   windows_.push_back(std::move(window));
 }
 
-FormWindow* WindowSet::Find(win32::HWND handle) const {
+FormBase* WindowSet::Find(win32::HWND handle) const {
   if (handle == nullptr) return nullptr;
   for (const auto& window : windows_) {
     if (window->Handle() == handle) return window.get();
   }
   return nullptr;
+}
+
+std::vector<FormBase*> WindowSet::Windows() const {
+  std::vector<FormBase*> windows;
+  for (const auto& window : windows_) windows.push_back(window.get());
+  return windows;
 }
 
 void WindowSet::Remove(win32::HWND handle) {
@@ -35,13 +38,26 @@ void WindowSet::Remove(win32::HWND handle) {
   windows_.erase(it);
   // Freed from the event loop, never inside the event or handler that destroyed the window.
   PostFlush();
-  if (windows_.empty() && loopEntered_) QCoreApplication::exit(0);
+  if (windows_.empty() && loopEntered_ && loop_) loop_->Quit(0);
+}
+
+int WindowSet::RunLoop() {
+  if (windows_.empty() || !loop_) return 0;
+  loopEntered_ = true;
+  const int result = loop_->Run();
+  loopEntered_ = false;
+  return result;
+}
+
+void WindowSet::End() {
+  RunExitRoutineOnce();
+  DestroyAll();
 }
 
 void WindowSet::DestroyAll() {
   while (!windows_.empty()) {
     const win32::HWND handle = windows_.back()->Handle();
-    if (win32::IsWindow(handle)) win32::DestroyWindow(handle);
+    if (loop_ && loop_->IsWindow(handle)) loop_->DestroyWindow(handle);
     // A window whose procedure did not report its end leaves the set all the same.
     if (!windows_.empty() && windows_.back()->Handle() == handle) Remove(handle);
   }
@@ -70,9 +86,8 @@ void WindowSet::RequestDestroy(win32::HWND handle) {
 }
 
 void WindowSet::PostFlush() {
-  if (flushPosted_ || QCoreApplication::instance() == nullptr) return;
-  flushPosted_ = true;
-  QTimer::singleShot(0, QCoreApplication::instance(), [this] { Flush(); });
+  if (flushPosted_ || !loop_) return;
+  flushPosted_ = loop_->Post([this] { Flush(); });
 }
 
 void WindowSet::Flush() {
@@ -82,19 +97,9 @@ void WindowSet::Flush() {
   std::vector<win32::HWND> requests;
   requests.swap(destroyRequests_);
   for (win32::HWND handle : requests) {
-    if (win32::IsWindow(handle)) win32::DestroyWindow(handle);
+    if (loop_ && loop_->IsWindow(handle)) loop_->DestroyWindow(handle);
   }
   destroyed_.clear();
-}
-
-void WindowSet::AdoptApplication(std::unique_ptr<QApplication> application) {
-  application_ = std::move(application);
-}
-
-void WindowSet::ReleaseApplication() {
-  if (application_ == nullptr) return;
-  application_.reset();
-  flushPosted_ = false;  // posted work went with the application
 }
 
 }  // namespace runtime::internal

@@ -14,12 +14,13 @@
 
 #include "platform/runtime/Window.h"
 #include "platform/runtime/internal/ControlBase.h"
+#include "platform/runtime/internal/WindowSet.h"
 
 namespace runtime::internal {
 
 class BackgroundPicture;
 
-class FormWindow final : public Window {
+class FormWindow final : public FormBase {
  public:
   static std::unique_ptr<FormWindow> Create(const FormSpec& form);
   ~FormWindow() override;
@@ -57,7 +58,7 @@ class FormWindow final : public Window {
   void Run(Event event, std::string_view source);  // the bindings for this event and source
   void RunCreated();                               // once, then the window is shown
   void OnTimer(win32::UINT_PTR id);
-  void OnDestroyed();    // the win32 window is gone: the client area leaves its peer
+  void OnDestroyed() override;  // the win32 window is gone: the client area leaves its peer
   void FitClientArea();  // the client-area widget over the window's client rectangle, shape too
   void ClientResized(QSize size);  // docks the status bars
   void RequestClose();             // WM_CLOSE, as the close box sends it

@@ -8,28 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/internal/ExactBytes.h"
+
 namespace runtime::internal {
 
 QString GbkToQString(std::string_view gbk);
 std::string QStringToGbk(const QString& text);
 
-class ExactText {
- public:
-  // `shown` is the widget's own text right after it was given `bytes`.
-  void Remember(std::string bytes, QString shown) {
-    bytes_ = std::move(bytes);
-    shown_ = std::move(shown);
-  }
-  // The written bytes while the widget still shows what they were shown as, else its text.
-  std::string Read(const QString& current) const {
-    return Shows(current) ? bytes_ : QStringToGbk(current);
-  }
-  bool Shows(const QString& current) const { return current == shown_; }
-  const std::string& Bytes() const { return bytes_; }
-
- private:
-  std::string bytes_;
-  QString shown_;
-};
+// Reading a widget back: the bytes the system wrote while it still shows them (ExactBytes.h).
+using ExactText = ExactBytes<QString, QStringToGbk>;
 
 }  // namespace runtime::internal

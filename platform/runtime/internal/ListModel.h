@@ -1,6 +1,7 @@
 #pragma once
 // The list view's model: the rows are a ListRows (their cells' bytes in one block) and no QString
-// exists until a cell is painted; a painted cell gives at most the start of a long text. Reads
+// exists until a cell is painted; a painted cell gives at most the start of a long text
+// (ListTable.h has the table's rules). Reads
 // outside the table give the empty text and writes outside it change nothing.
 
 #include <QAbstractTableModel>
@@ -17,9 +18,6 @@ namespace runtime::internal {
 
 class ListModel final : public QAbstractTableModel {
  public:
-  // Bytes of a cell that its display text shows at most; a longer cell shows its start and "…".
-  static constexpr std::size_t kShownBytes = 512;
-
   ListModel(std::vector<Column> columns, QObject* parent);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;

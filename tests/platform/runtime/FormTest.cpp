@@ -88,9 +88,9 @@ TEST_F(FormTest, FrameStylesFollowTheForm) {
     LoadedWindow window(form);
     ASSERT_TRUE(window);
     const auto style =
-        static_cast<win32::DWORD>(win32::GetWindowLongA(window.handle(), win32::GWL_STYLE));
+        static_cast<win32::DWORD>(win32::GetWindowLongPtrA(window.handle(), win32::GWL_STYLE));
     const auto ex =
-        static_cast<win32::DWORD>(win32::GetWindowLongA(window.handle(), win32::GWL_EXSTYLE));
+        static_cast<win32::DWORD>(win32::GetWindowLongPtrA(window.handle(), win32::GWL_EXSTYLE));
     EXPECT_EQ(style & c.styleOn, c.styleOn);
     EXPECT_EQ(style & c.styleOff, 0u);
     EXPECT_EQ(ex & c.exOn, c.exOn);
@@ -278,7 +278,8 @@ TEST_F(FormTest, AlwaysOnTopGoesThroughTheWindowsZBand) {
   LoadedWindow window(ControlsForm());
   ASSERT_TRUE(window);
   auto topmost = [&] {
-    return (win32::GetWindowLongA(window.handle(), win32::GWL_EXSTYLE) & win32::WS_EX_TOPMOST) != 0;
+    return (win32::GetWindowLongPtrA(window.handle(), win32::GWL_EXSTYLE) & win32::WS_EX_TOPMOST) !=
+           0;
   };
   EXPECT_FALSE(window->AlwaysOnTop());
   for (bool onTop : {true, false, true, false}) {

@@ -133,7 +133,7 @@ TEST_F(WindowSettingsTest, BorderNoneKeepsTheOuterRectangleAndTheClientFillsIt) 
   EXPECT_EQ(window->Width(), 389);
   EXPECT_EQ(window->Height(), 463);
   const auto style =
-      static_cast<win32::DWORD>(win32::GetWindowLongA(window.handle(), win32::GWL_STYLE));
+      static_cast<win32::DWORD>(win32::GetWindowLongPtrA(window.handle(), win32::GWL_STYLE));
   EXPECT_EQ(style & win32::WS_CAPTION, 0u);
   win32::RECT client{};
   ASSERT_TRUE(win32::GetClientRect(window.handle(), &client));
