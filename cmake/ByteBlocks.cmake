@@ -20,8 +20,8 @@ function(byteblock_embed_library target)
   add_custom_command(
     OUTPUT ${dir}/${E_HEADER}.cpp ${dir}/${E_HEADER}.h
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND byteblock_embed ${dir}/${E_HEADER}.cpp ${dir}/${E_HEADER}.h ${E_NAMESPACE} ${E_BLOCKS}
-    DEPENDS byteblock_embed ${files}
+    COMMAND ${BYTEBLOCK_EMBED} ${dir}/${E_HEADER}.cpp ${dir}/${E_HEADER}.h ${E_NAMESPACE} ${E_BLOCKS}
+    DEPENDS ${BYTEBLOCK_EMBED} ${files}
     COMMENT "Embedding the byte blocks of ${target}"
     VERBATIM)
   add_library(${target} STATIC ${dir}/${E_HEADER}.cpp ${dir}/${E_HEADER}.h)

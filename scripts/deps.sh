@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: scripts/deps.sh tool (building and running the
-# tool) or scripts/deps.sh test (that, and everything the tests, benchmarks and fuzzing need).
+# tool), scripts/deps.sh test (that, and everything the tests, benchmarks and fuzzing need) or
+# scripts/deps.sh windows (cross-compiling the Windows program and running it under Wine).
 set -euo pipefail
 what=${1:-tool}
 
@@ -12,7 +13,19 @@ packages=(
   qt6-translations-l10n
   fonts-wqy-microhei
 )
-if [ "$what" = test ]; then
+if [ "$what" = windows ]; then
+  packages=(
+    # The build machine's compiler for the byte-block embedder, which runs during the build.
+    build-essential cmake ninja-build
+    # mingw-w64's 64-bit compiler with POSIX threads, Windows' headers and import libraries,
+    # windres and objdump.
+    g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
+    # Running the program and its tests: Wine, GoogleTest's sources built for Windows.
+    wine wine64 googletest fonts-wqy-microhei
+    # The package.
+    zip
+  )
+elif [ "$what" = test ]; then
   packages+=(
     # Unit tests, benchmarks and the fuzz targets.
     libqt6test6 libgtest-dev googletest
@@ -26,7 +39,7 @@ if [ "$what" = test ]; then
     python3
   )
 elif [ "$what" != tool ]; then
-  echo "usage: $0 [tool|test]" >&2
+  echo "usage: $0 [tool|test|windows]" >&2
   exit 2
 fi
 

@@ -1,11 +1,13 @@
 // splash_artwork <assets directory>: writes the splash frames (splash/frame01.png to
-// frame35.png), the program icon (icon/program.png) and the silver picture (silver.bmp) into the
-// given directory. Prints what failed and exits with 1 if a file cannot be written.
+// frame35.png), the program icon (icon/program.png, and icon/program.ico for the Windows
+// program's icon resource) and the silver picture (silver.bmp) into the given directory. Prints
+// what failed and exits with 1 if a file cannot be written.
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <cstdio>
 
+#include "tools/artwork/IcoFile.h"
 #include "tools/artwork/PngFile.h"
 #include "tools/artwork/ProgramIcon.h"
 #include "tools/artwork/SilverPicture.h"
@@ -33,6 +35,16 @@ bool WritePng(const QImage& image, artwork::PngFilters filters, const QString& p
   return false;
 }
 
+// Every size of the icon file drawn at its own size.
+bool WriteIco(const QString& path) {
+  std::vector<QImage> pictures;
+  for (int size : artwork::kIconFileSizes) pictures.push_back(artwork::RenderProgramIcon(size));
+  const std::optional<std::vector<std::uint8_t>> ico = artwork::EncodeIcoFile(pictures);
+  if (ico) return WriteBytes(*ico, path);
+  std::fprintf(stderr, "splash_artwork: cannot encode %s\n", qPrintable(path));
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +67,7 @@ int main(int argc, char** argv) {
   ok = WritePng(artwork::RenderProgramIcon(), artwork::PngFilters::All,
                 assets.filePath("icon/program.png")) &&
        ok;
+  ok = WriteIco(assets.filePath("icon/program.ico")) && ok;
   ok = WriteBytes(artwork::SilverPictureFile(), assets.filePath("silver.bmp")) && ok;
   return ok ? 0 : 1;
 }

@@ -5,11 +5,14 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRadialGradient>
+#include <algorithm>
 
 namespace artwork {
 namespace {
 
 const QColor kOutline(14, 26, 52, 240);
+// The outline's width at the drawing's own size.
+constexpr qreal kOutlineWidth = 3.0;
 // The fang's tip, where the drop hangs.
 const QPointF kTip(66, 52);
 
@@ -36,7 +39,7 @@ QPainterPath FangPath() {
 }
 
 // The gum: a curved piece of jaw along the top edge that the fang grows from.
-void DrawGum(QPainter& p) {
+void DrawGum(QPainter& p, qreal outline) {
   QPainterPath gum;
   gum.moveTo(QPointF(16, 2));
   gum.lineTo(QPointF(100, 2));
@@ -46,17 +49,17 @@ void DrawGum(QPainter& p) {
   QLinearGradient flesh(QPointF(0, 0), QPointF(0, 17));
   flesh.setColorAt(0.0, QColor(66, 22, 58));
   flesh.setColorAt(1.0, QColor(140, 48, 92));
-  p.setPen(QPen(kOutline, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(kOutline, outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(flesh);
   p.drawPath(gum);
 }
 
-void DrawFang(QPainter& p) {
+void DrawFang(QPainter& p, qreal outline) {
   QLinearGradient ivory(QPointF(38, 0), QPointF(76, 0));
   ivory.setColorAt(0.0, QColor(255, 253, 244));
   ivory.setColorAt(0.6, QColor(232, 226, 208));
   ivory.setColorAt(1.0, QColor(176, 168, 150));
-  p.setPen(QPen(kOutline, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(kOutline, outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(ivory);
   p.drawPath(FangPath());
   // The groove that carries the venom down to the tip, already tinted by it.
@@ -68,13 +71,13 @@ void DrawFang(QPainter& p) {
   p.drawPath(groove);
 }
 
-void DrawDrop(QPainter& p) {
+void DrawDrop(QPainter& p, qreal outline) {
   QRadialGradient body(QPointF(60, 96), 44, QPointF(54, 88));
   body.setColorAt(0.0, QColor(150, 255, 220));
   body.setColorAt(0.35, QColor(30, 200, 175));
   body.setColorAt(0.75, QColor(18, 110, 190));
   body.setColorAt(1.0, QColor(16, 50, 140));
-  p.setPen(QPen(kOutline, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(kOutline, outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(body);
   p.drawPath(DropPath());
 
@@ -91,14 +94,18 @@ void DrawDrop(QPainter& p) {
 
 }  // namespace
 
-QImage RenderProgramIcon() {
-  QImage icon(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
+QImage RenderProgramIcon(int size) {
+  QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
   icon.fill(Qt::transparent);
   QPainter painter(&icon);
   painter.setRenderHint(QPainter::Antialiasing);
-  DrawDrop(painter);
-  DrawFang(painter);
-  DrawGum(painter);
+  const qreal scale = qreal(size) / kIconSize;
+  painter.scale(scale, scale);
+  // Scaled down with the rest, a 3-pixel outline would fade to a third of a pixel at 16 x 16.
+  const qreal outline = std::max(kOutlineWidth, 1.0 / scale);
+  DrawDrop(painter, outline);
+  DrawFang(painter, outline);
+  DrawGum(painter, outline);
   painter.end();
   return icon.convertToFormat(QImage::Format_ARGB32);
 }
