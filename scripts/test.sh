@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the normal build, the
-# AddressSanitizer + UndefinedBehaviorSanitizer build, the end-to-end runs under Xvfb and a short
-# fuzzing run of the image decoder.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, the Windows program's build and its tests
+# under Wine, the end-to-end runs under Xvfb (the Windows program's under Wine among them) and a
+# short fuzzing run of the image decoder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh test
+./scripts/deps.sh windows
 
 echo "== normal build"
 ./scripts/build.sh build -DWEAPON_WERROR=ON
@@ -16,6 +18,15 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+
+echo "== Windows build (mingw-w64), its tests under Wine on an X server of their own"
+./scripts/build-windows.sh build-windows -DBUILD_TESTING=ON -DWEAPON_WERROR=ON \
+  -DWEAPON_WINE_DISPLAY=ON
+cmake --build build-windows -j "$(nproc)"
+./scripts/wine-prefix.sh build-windows/wine-prefix
+WINEPREFIX=$PWD/build-windows/wine-prefix xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
+  ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
+WINEPREFIX=$PWD/build-windows/wine-prefix wineserver -k || true
 
 for e2e in tests/e2e/run_*.sh; do
   [ -e "$e2e" ] || continue

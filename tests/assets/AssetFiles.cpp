@@ -1,8 +1,8 @@
 #include "tests/assets/AssetFiles.h"
 
-#include <QFile>
-#include <QString>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace assets_test {
 namespace {
@@ -15,10 +15,10 @@ std::uint32_t ReadBe32(const std::uint8_t* p) {
 }  // namespace
 
 std::vector<std::uint8_t> ReadAssetFile(const std::string& relativePath) {
-  QFile file(QString(ASSET_FILES_DIR) + "/" + QString::fromStdString(relativePath));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray data = file.readAll();
-  return std::vector<std::uint8_t>(data.begin(), data.end());
+  std::ifstream file(std::string(ASSET_FILES_DIR) + "/" + relativePath, std::ios::binary);
+  if (!file) return {};
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file),
+                                   std::istreambuf_iterator<char>());
 }
 
 std::vector<std::uint8_t> Bytes(bytes::ByteBlockView view) {

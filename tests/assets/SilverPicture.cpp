@@ -1,6 +1,6 @@
 // The silver picture that the closing animation flashes: a 24-bit bitmap file of 108 x 76
-// pixels, all RGB(192, 192, 192), embedded byte for byte as a byte block.
-#include <QImage>
+// pixels, all RGB(192, 192, 192), embedded byte for byte as a byte block. (How it decodes is
+// checked in DecodedPictures.cpp.)
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -68,20 +68,6 @@ TEST(SilverPicture, EveryPixelIsSilver) {
   // 108 pixels of 3 bytes fill a row of 324 bytes exactly, so there is no padding to skip.
   for (std::size_t i = kPixelOffset; i < view.size(); ++i) {
     ASSERT_EQ(view.data()[i], 192) << "byte " << i;
-  }
-}
-
-TEST(SilverPicture, DecodesAsAnOpaqueSilverBitmap) {
-  bytes::ByteBlockView view = assets::SilverPicture();
-  QImage image;
-  ASSERT_TRUE(image.loadFromData(view.data(), int(view.size()), "BMP"));
-  EXPECT_EQ(image.width(), kWidth);
-  EXPECT_EQ(image.height(), kHeight);
-  EXPECT_FALSE(image.hasAlphaChannel());
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      ASSERT_EQ(image.pixel(x, y), qRgb(192, 192, 192)) << x << "," << y;
-    }
   }
 }
 

@@ -1,6 +1,5 @@
 // The 35 splash frames: byte blocks of PNG files, 495 x 331, RGBA with 8 bits per channel, not
-// interlaced, a fully transparent background and translucent smoke, each one different.
-#include <QImage>
+// interlaced, each one different. (What they show is checked in DecodedPictures.cpp.)
 #include <climits>
 #include <set>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "assets/Assets.h"
 #include "tests/assets/AssetFiles.h"
+#include "tests/assets/SplashFrameTest.h"
 
 namespace {
 
@@ -19,13 +19,6 @@ constexpr std::size_t kLargestFrame = 90 * 1024;
 
 std::string FrameFileName(int n) {
   return "splash/frame" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".png";
-}
-
-QImage DecodeFrame(int n) {
-  bytes::ByteBlockView view = assets::SplashFrame(n);
-  QImage image;
-  image.loadFromData(view.data(), int(view.size()), "PNG");
-  return image;
 }
 
 TEST(SplashFrames, ThereAreThirtyFive) {
@@ -49,17 +42,7 @@ TEST(SplashFrames, EveryFrameIsDifferent) {
   EXPECT_EQ(files.size(), std::size_t(assets::SplashFrameCount()));
 }
 
-TEST(SplashFrames, NeighboursDifferInPicture) {
-  QImage previous = DecodeFrame(1);
-  for (int n = 2; n <= assets::SplashFrameCount(); ++n) {
-    QImage current = DecodeFrame(n);
-    ASSERT_FALSE(current.isNull()) << n;
-    EXPECT_NE(current, previous) << "frames " << n - 1 << " and " << n;
-    previous = current;
-  }
-}
-
-class SplashFrame : public ::testing::TestWithParam<int> {};
+using assets_test::SplashFrame;
 
 TEST_P(SplashFrame, IsAByteBlockOfItsFile) {
   int n = GetParam();
@@ -93,38 +76,6 @@ TEST_P(SplashFrame, IsSmallEnoughToDecodeWithinATick) {
   bytes::ByteBlockView view = assets::SplashFrame(GetParam());
   EXPECT_GT(view.size(), 0u);
   EXPECT_LE(view.size(), kLargestFrame);
-}
-
-TEST_P(SplashFrame, DecodesToTranslucentSmokeOnATransparentBackground) {
-  QImage image = DecodeFrame(GetParam());
-  ASSERT_FALSE(image.isNull());
-  EXPECT_EQ(image.width(), kWidth);
-  EXPECT_EQ(image.height(), kHeight);
-  ASSERT_TRUE(image.hasAlphaChannel());
-  image = image.convertToFormat(QImage::Format_ARGB32);
-
-  const QPoint corners[] = {{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}};
-  for (QPoint corner : corners) {
-    EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
-  }
-  int transparent = 0, translucent = 0, opaque = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      int alpha = qAlpha(image.pixel(x, y));
-      if (alpha == 0) {
-        ++transparent;
-      } else if (alpha == 255) {
-        ++opaque;
-      } else {
-        ++translucent;
-      }
-    }
-  }
-  const int pixels = kWidth * kHeight;
-  // The desktop shows through: much of the frame is clear, and the smoke is see-through.
-  EXPECT_GT(transparent, pixels / 5);
-  EXPECT_GT(translucent, pixels / 20);
-  EXPECT_GT(translucent, opaque);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFrame, SplashFrame, ::testing::Range(1, 36),

@@ -1,0 +1,298 @@
+// Whole-file services on Windows: reads that refuse devices and locked files without waiting,
+// atomic replacement through a temporary file whatever step fails, names GBK cannot express and
+// paths longer than MAX_PATH.
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/Files.h"
+#include "platform/runtime/windows/WriteSteps.h"
+
+namespace runtime {
+namespace {
+
+namespace fs = std::filesystem;
+using internal::ScopedWriteSteps;
+using internal::SystemWriteSteps;
+using internal::WriteSteps;
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bytes::ByteBlock Block(const std::string& text) {
+  return bytes::ByteBlock(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+std::string Text(const bytes::ByteBlock& block) {
+  return {reinterpret_cast<const char*>(block.data()), block.size()};
+}
+
+std::set<std::wstring> Entries(const fs::path& folder) {
+  std::set<std::wstring> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// Removes a folder and everything in it, read-only files and paths of any length included.
+void RemoveTree(const std::wstring& extended) {
+  WIN32_FIND_DATAW found{};
+  HANDLE search = ::FindFirstFileW((extended + L"\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring inside = extended + L"\\" + name;
+      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        RemoveTree(inside);
+      } else {
+        ::SetFileAttributesW(inside.c_str(), FILE_ATTRIBUTE_NORMAL);
+        ::DeleteFileW(inside.c_str());
+      }
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+  }
+  ::RemoveDirectoryW(extended.c_str());
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t base[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, base);
+    folder_ = fs::path(base) / (L"files-test-" + std::to_wstring(::GetCurrentProcessId()));
+    RemoveTree(L"\\\\?\\" + folder_.native());
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { RemoveTree(L"\\\\?\\" + folder_.native()); }
+  FilePath At(const std::wstring& name) const { return FilePath::FromNative(folder_ / name); }
+
+  fs::path folder_;
+};
+
+TEST_F(FilesTest, ReadGivesTheWholeFileOrNothing) {
+  const std::string content("\xC4\xBE\xBD\xA3,50\r\n\x1A\0tail", 14);
+  Put(folder_ / L"a.txt", content);
+  Put(folder_ / L"empty.txt", "");
+
+  const auto whole = ReadWholeFile(At(L"a.txt"));
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_EQ(Text(*whole), content);
+  const auto empty = ReadWholeFile(At(L"empty.txt"));
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_EQ(empty->size(), 0u);
+  EXPECT_FALSE(ReadWholeFile(At(L"missing.txt")).has_value());
+  EXPECT_FALSE(ReadWholeFile(FilePath()).has_value());
+}
+
+TEST_F(FilesTest, ReadRefusesWhatIsNoFileOnDisk) {
+  fs::create_directory(folder_ / L"folder");
+  const struct {
+    const char* what;
+    FilePath path;
+  } cases[] = {
+      {"a folder", At(L"folder")},
+      {"the NUL device", FilePath::FromNative(L"NUL")},
+      {"the console device", FilePath::FromNative(L"CON")},
+      {"NUL inside a folder", At(L"NUL")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(ReadWholeFile(c.path).has_value());
+  }
+}
+
+TEST_F(FilesTest, ReadSharesWithWritersButNotWithALockingProgram) {
+  Put(folder_ / L"shared.txt", "kept");
+  // Another program writing the file with full sharing: the read goes through.
+  HANDLE writer = ::CreateFileW((folder_ / L"shared.txt").c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  const auto shared = ReadWholeFile(At(L"shared.txt"));
+  ASSERT_TRUE(shared.has_value());
+  EXPECT_EQ(Text(*shared), "kept");
+  ::CloseHandle(writer);
+
+  // A program that holds the file without read sharing: refused at once.
+  HANDLE locker = ::CreateFileW((folder_ / L"shared.txt").c_str(), GENERIC_READ, 0, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(locker, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(ReadWholeFile(At(L"shared.txt")).has_value());
+  ::CloseHandle(locker);
+}
+
+TEST_F(FilesTest, WriteCreatesOrReplacesTheWholeFileAndLeavesNoTemporaryFile) {
+  ASSERT_TRUE(WriteWholeFile(At(L"out.txt"), Block("first, longer content")));
+  EXPECT_EQ(Bytes(folder_ / L"out.txt"), "first, longer content");
+  ASSERT_TRUE(WriteWholeFile(At(L"out.txt"), Block("second")));
+  EXPECT_EQ(Bytes(folder_ / L"out.txt"), "second");
+  ASSERT_TRUE(WriteWholeFile(At(L"out.txt"), Block("")));
+  EXPECT_EQ(Bytes(folder_ / L"out.txt"), "");
+  EXPECT_EQ(Entries(folder_), std::set<std::wstring>{L"out.txt"});
+}
+
+TEST_F(FilesTest, WriteThatCannotReplaceFailsAndKeepsTheOldFile) {
+  Put(folder_ / L"readonly.txt", "old");
+  ::SetFileAttributesW((folder_ / L"readonly.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_FALSE(WriteWholeFile(At(L"readonly.txt"), Block("new")));
+  EXPECT_EQ(Bytes(folder_ / L"readonly.txt"), "old");
+
+  // Held open by another program that shares neither writing nor deleting.
+  Put(folder_ / L"held.txt", "old");
+  HANDLE holder = ::CreateFileW((folder_ / L"held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(WriteWholeFile(At(L"held.txt"), Block("new")));
+  ::CloseHandle(holder);
+  EXPECT_EQ(Bytes(folder_ / L"held.txt"), "old");
+
+  EXPECT_FALSE(WriteWholeFile(At(L"no folder\\out.txt"), Block("new")));
+  fs::create_directory(folder_ / L"a folder");
+  EXPECT_FALSE(WriteWholeFile(At(L"a folder"), Block("new")));
+  EXPECT_EQ(Entries(folder_), (std::set<std::wstring>{L"a folder", L"held.txt", L"readonly.txt"}));
+}
+
+// Each step of the write failing in turn: the caller hears of it, the previous file keeps its
+// bytes and no temporary file stays behind.
+int writes = 0;
+void* FailCreate(const wchar_t*) {
+  ::SetLastError(ERROR_DISK_FULL);
+  return INVALID_HANDLE_VALUE;
+}
+int FailWrite(void*, const void*, std::uint32_t, std::uint32_t* written) {
+  *written = 0;
+  ::SetLastError(ERROR_WRITE_FAULT);
+  return 0;
+}
+int ShortThenFull(void* file, const void* data, std::uint32_t size, std::uint32_t* written) {
+  if (writes++ > 0) return FailWrite(file, data, size, written);
+  return SystemWriteSteps().write(file, data, size / 2, written);
+}
+int WriteNothing(void*, const void*, std::uint32_t, std::uint32_t* written) {
+  *written = 0;
+  return 1;
+}
+int FailFlush(void*) {
+  ::SetLastError(ERROR_WRITE_FAULT);
+  return 0;
+}
+int FailClose(void* file) {
+  SystemWriteSteps().close(file);
+  ::SetLastError(ERROR_WRITE_FAULT);
+  return 0;
+}
+int FailReplace(const wchar_t*, const wchar_t*) {
+  ::SetLastError(ERROR_ACCESS_DENIED);
+  return 0;
+}
+int SmallPieces(void* file, const void* data, std::uint32_t size, std::uint32_t* written) {
+  ++writes;
+  return SystemWriteSteps().write(file, data, size < 7 ? size : 7, written);
+}
+
+WriteSteps With(void (*change)(WriteSteps&)) {
+  WriteSteps steps = SystemWriteSteps();
+  change(steps);
+  return steps;
+}
+
+TEST_F(FilesTest, EachFailedWriteStepKeepsThePreviousFile) {
+  const struct {
+    const char* step;
+    WriteSteps steps;
+  } faults[] = {
+      {"create", With([](WriteSteps& s) { s.create = FailCreate; })},
+      {"write", With([](WriteSteps& s) { s.write = FailWrite; })},
+      {"short write, then disk full", With([](WriteSteps& s) { s.write = ShortThenFull; })},
+      {"write of nothing", With([](WriteSteps& s) { s.write = WriteNothing; })},
+      {"flush", With([](WriteSteps& s) { s.flush = FailFlush; })},
+      {"close", With([](WriteSteps& s) { s.close = FailClose; })},
+      {"replace", With([](WriteSteps& s) { s.replace = FailReplace; })},
+  };
+  ASSERT_TRUE(WriteWholeFile(At(L"export.txt"), Block("previous export")));
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault.step);
+    writes = 0;
+    {
+      ScopedWriteSteps failing(fault.steps);
+      EXPECT_FALSE(WriteWholeFile(At(L"export.txt"), Block("the new export, longer")));
+    }
+    EXPECT_EQ(Bytes(folder_ / L"export.txt"), "previous export");
+    EXPECT_EQ(Entries(folder_), std::set<std::wstring>{L"export.txt"});
+  }
+  writes = 0;
+  const WriteSteps inPieces = With([](WriteSteps& s) { s.write = SmallPieces; });
+  {
+    ScopedWriteSteps pieces(inPieces);
+    EXPECT_TRUE(WriteWholeFile(At(L"export.txt"), Block("written seven bytes at a time")));
+  }
+  EXPECT_GT(writes, 1);
+  EXPECT_EQ(Bytes(folder_ / L"export.txt"), "written seven bytes at a time");
+}
+
+TEST_F(FilesTest, LeftoversOfAKilledWriteAreRemovedByTheNextOne) {
+  // A process id no process has (ids are multiples of 4), and this process's own.
+  Put(folder_ / L".export.txt.partial-4294967292-1-0", "torn");
+  Put(folder_ / (L".export.txt.partial-" + std::to_wstring(::GetCurrentProcessId()) + L"-1-0"),
+      "torn");
+  Put(folder_ / L".other.txt.partial-4294967292-1-0", "another target's");
+  ASSERT_TRUE(WriteWholeFile(At(L"export.txt"), Block("whole")));
+  EXPECT_EQ(Entries(folder_),
+            (std::set<std::wstring>{L"export.txt", L".other.txt.partial-4294967292-1-0"}));
+}
+
+TEST_F(FilesTest, NamesAreTheSystemsWhateverTheirCharacters) {
+  // GBK texts name files in GBK's characters; names GBK cannot express come as they are.
+  const FilePath gbk = FilePath::FromAnsi(folder_.string() + "\\\xD0\xC2PoisonWeapon.txt");
+  ASSERT_TRUE(WriteWholeFile(gbk, Block("x")));
+  EXPECT_TRUE(fs::exists(folder_ / L"\u65B0PoisonWeapon.txt"));
+  EXPECT_EQ(gbk.Ansi().substr(gbk.Ansi().size() - 18), "\xD0\xC2PoisonWeapon.txt");
+
+  const std::wstring cyrillic = L"\u041E\u0440\u0443\u0436\u0438\u0435 \U0001F5E1.txt";
+  Put(folder_ / cyrillic, "weapons");
+  const auto read = ReadWholeFile(At(cyrillic));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(Text(*read), "weapons");
+  EXPECT_TRUE(WriteWholeFile(At(cyrillic), Block("new")));
+  EXPECT_EQ(Bytes(folder_ / cyrillic), "new");
+}
+
+TEST_F(FilesTest, PathsLongerThanMaxPathWork) {
+  std::wstring deep = folder_.native();
+  while (deep.size() < 300) deep += L"\\a-long-folder-name";
+  ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + folder_.native()).c_str(), nullptr) ||
+              ::GetLastError() == ERROR_ALREADY_EXISTS);
+  for (std::size_t at = folder_.native().size() + 1; at <= deep.size(); ++at) {
+    if (at == deep.size() || deep[at] == L'\\') {
+      ::CreateDirectoryW((L"\\\\?\\" + deep.substr(0, at)).c_str(), nullptr);
+    }
+  }
+  const FilePath path = FilePath::FromNative(deep + L"\\weapons.txt");
+  ASSERT_GT(path.Native().native().size(), std::size_t(MAX_PATH));
+  ASSERT_TRUE(WriteWholeFile(path, Block("far down")));
+  const auto read = ReadWholeFile(path);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(Text(*read), "far down");
+}
+
+TEST_F(FilesTest, ExecutableDirectoryHoldsThisProgram) {
+  wchar_t name[4096];
+  const DWORD size = ::GetModuleFileNameW(nullptr, name, 4096);
+  ASSERT_GT(size, 0u);
+  EXPECT_EQ(ExecutableDirectory().Native(), fs::path(std::wstring(name, size)).parent_path());
+}
+
+}  // namespace
+}  // namespace runtime
