@@ -155,7 +155,15 @@ class ListViewControl final : public WindowControl<ListView> {
 
   void SelectOnly(int row) {
     if (window() == nullptr) return;
-    ListView_SetItemState(window(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    // Only the rows that hold the state are cleared: clearing "every row" (-1) visits each row
+    // of a virtual list on some systems, which a table of millions of rows pays for every load.
+    for (const UINT state : {LVNI_SELECTED, LVNI_FOCUSED}) {
+      for (int held = ListView_GetNextItem(window(), -1, state); held >= 0 && held != row;
+           held = ListView_GetNextItem(window(), -1, state)) {
+        ListView_SetItemState(window(), held, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        if (ListView_GetNextItem(window(), -1, state) == held) break;  // a row it cannot clear
+      }
+    }
     if (row >= 0 && row < RowCount()) {
       ListView_SetItemState(window(), row, LVIS_SELECTED | LVIS_FOCUSED,
                             LVIS_SELECTED | LVIS_FOCUSED);
