@@ -1,12 +1,9 @@
 #pragma once
-// The weapon file the benchmarks read, load and soak in, built in memory the same way every time,
-// and a scratch directory for a benchmark's files. Compile with GBK literals (gbk_texts).
-
-#include <stdlib.h>
+// The weapon file the benchmarks read, load and soak in, built in memory the same way every time.
+// Compile with GBK literals (gbk_texts).
 
 #include <array>
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -34,13 +31,6 @@ inline std::string GeneratedWeaponFile(std::size_t lines) {
     file += "\r\n";
   }
   return file;
-}
-
-// A new directory /tmp/<name>_XXXXXX; empty when it cannot be made.
-inline std::filesystem::path ScratchDirectory(std::string_view name) {
-  std::string path = "/tmp/" + std::string(name) + "_XXXXXX";
-  if (mkdtemp(path.data()) == nullptr) return {};
-  return path;
 }
 
 }  // namespace bench

@@ -20,6 +20,7 @@
 
 #include "bench/GeneratedWeaponFile.h"
 #include "bench/ProcessStatus.h"
+#include "bench/ScratchDirectory.h"
 #include "bench/Timing.h"
 #include "editor/ExportCommand.h"
 #include "editor/LoadCommand.h"

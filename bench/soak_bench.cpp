@@ -17,6 +17,7 @@
 
 #include "bench/GeneratedWeaponFile.h"
 #include "bench/ProcessStatus.h"
+#include "bench/ScratchDirectory.h"
 #include "editor/AddCommand.h"
 #include "editor/DeleteSelected.h"
 #include "editor/ExportCommand.h"
