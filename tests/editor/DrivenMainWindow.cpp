@@ -1,0 +1,96 @@
+#include "tests/editor/DrivenMainWindow.h"
+
+#include <cstdlib>
+
+#include "editor/MainWindowForm.h"
+#include "editor/WeaponBoxes.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/support/driver/Driver.h"
+
+namespace editor::test {
+
+namespace driver = runtime::driver;
+
+void DrivenMainWindowTest::SetUp() {
+  runtime::Initialise();
+  runtime::Window* opened = runtime::LoadWindow(MainWindowForm());
+  ASSERT_NE(opened, nullptr);
+  handle_ = opened->Handle();
+  ASSERT_TRUE(driver::ActivateWindow(*opened));
+}
+
+void DrivenMainWindowTest::TearDown() {
+  driver::DestroyNow(handle_);
+}
+
+runtime::Window& DrivenMainWindowTest::window() {
+  runtime::Window* open = runtime::WindowOf(handle_);
+  if (open == nullptr) {
+    ADD_FAILURE() << "the main window is gone";
+    std::abort();
+  }
+  return *open;
+}
+
+runtime::ListView& DrivenMainWindowTest::Table() {
+  return window().List(kTable);
+}
+
+DrivenMainWindowTest::Rows DrivenMainWindowTest::TableRows() {
+  Rows rows;
+  runtime::ListView& table = Table();
+  for (int i = 0; i < table.RowCount(); ++i) {
+    WeaponEntry& row = rows.emplace_back();
+    for (std::size_t k = 0; k < kWeaponFieldCount; ++k) row[k] = table.Cell(i, static_cast<int>(k));
+  }
+  return rows;
+}
+
+void DrivenMainWindowTest::PutRows(const Rows& rows) {
+  std::vector<std::string_view> cells;
+  for (const WeaponEntry& row : rows) cells.insert(cells.end(), row.begin(), row.end());
+  Table().ReplaceRows(cells);
+}
+
+WeaponEntry DrivenMainWindowTest::Boxes() {
+  WeaponEntry entry;
+  const auto& boxes = WeaponBoxNames();
+  for (std::size_t k = 0; k < boxes.size(); ++k) entry[k] = window().Get(boxes[k]).GetText();
+  return entry;
+}
+
+void DrivenMainWindowTest::SetBoxes(const WeaponEntry& entry) {
+  const auto& boxes = WeaponBoxNames();
+  for (std::size_t k = 0; k < boxes.size(); ++k) window().Get(boxes[k]).SetText(entry[k]);
+}
+
+void DrivenMainWindowTest::TypeBoxes(const WeaponEntry& entry) {
+  const auto& boxes = WeaponBoxNames();
+  for (std::size_t k = 0; k < boxes.size(); ++k) driver::TypeInto(window(), boxes[k], entry[k]);
+}
+
+std::string DrivenMainWindowTest::ShownStatus() {
+  std::string shown;
+  int count = 0;
+  for (std::string_view name : {std::string_view("等待数据标签"), kBusy, kSuccess}) {
+    const bool visible = window().Get(name).Visible();
+    if (visible != driver::ShownOnScreen(window(), name)) {
+      return std::string(name) + (visible ? " visible to the runtime but not on screen"
+                                          : " on screen but not visible to the runtime");
+    }
+    if (visible) {
+      shown = name;
+      ++count;
+    }
+  }
+  if (count != 1) return std::to_string(count) + " status boxes visible";
+  return shown;
+}
+
+bool DrivenMainWindowTest::ModifyEnabled() {
+  const bool enabled = !window().Get(kModifyButton).Disabled();
+  EXPECT_EQ(enabled, driver::ShownEnabled(window(), kModifyButton));
+  return enabled;
+}
+
+}  // namespace editor::test

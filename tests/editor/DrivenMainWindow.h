@@ -1,0 +1,54 @@
+#pragma once
+// The main window opened for one test case through the runtime's interface and acted on through
+// the test driver alone, so that its tests run on every backend; destroyed after the case. Reads
+// and fills the weapon table and the input boxes as weapon entries. Every text is GBK bytes.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "editor/WeaponFile.h"
+#include "platform/runtime/Window.h"
+
+namespace editor::test {
+
+class DrivenMainWindowTest : public ::testing::Test {
+ public:
+  using Rows = std::vector<WeaponEntry>;
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The open main window; the case ends (fatally) when it is gone.
+  runtime::Window& window();
+  runtime::ListView& Table();
+
+  Rows TableRows();
+  // Puts rows into the table directly, as a load would leave them (no row selected).
+  void PutRows(const Rows& rows);
+  WeaponEntry Boxes();
+  // Sets the boxes' texts as a command would (no typing, so no filter and no rewrite).
+  void SetBoxes(const WeaponEntry& entry);
+  // Types each field into its box key by key (through the boxes' key filters).
+  void TypeBoxes(const WeaponEntry& entry);
+
+  // The status box that is visible, to the runtime and on screen alike: its name when exactly
+  // one is, otherwise a description of what is wrong.
+  std::string ShownStatus();
+  // The modify button's state, the same through the runtime and on screen.
+  bool ModifyEnabled();
+
+  static constexpr std::string_view kTable = "超级列表框1";
+  static constexpr std::string_view kAddButton = "添加武器按钮";
+  static constexpr std::string_view kModifyButton = "修改武器按钮";
+  static constexpr std::string_view kBusy = "正在数据标签";
+  static constexpr std::string_view kSuccess = "成功数据标签";
+
+ private:
+  win32::HWND handle_{nullptr};
+};
+
+}  // namespace editor::test

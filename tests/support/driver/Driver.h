@@ -1,0 +1,75 @@
+#pragma once
+// What only a test does to a loaded window, beside the runtime's own interface: click a control,
+// type into a box key by key, move the focus away, read what a control shows, and answer the
+// modal message box or open-file dialog that an action is about to open. One implementation per
+// backend (qt/ over Qt widgets, windows/ over the system's controls and messages), picked by the
+// build, so a test written against this header runs on both. Every text is GBK bytes; no system
+// or Qt header is included. A control that cannot be found is a test failure (ADD_FAILURE) that
+// names it, and the action then does nothing.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Window.h"
+#include "platform/win32/Types.h"
+
+namespace runtime::driver {
+
+enum class Button { Left, Right };
+
+// Makes the window the active one, so that focus moves between its controls; true when it is.
+bool ActivateWindow(Window& window);
+// Destroys the window (if it still is one) and lets the runtime free it.
+void DestroyNow(win32::HWND window);
+
+// A click in the middle of a push button or check box, as the user's: the control takes the
+// focus (the box that had it loses it first), then its click runs; returns once the click and
+// whatever modal dialog it opened are over.
+void Click(Window& window, std::string_view control);
+// A click on a row of a list view (in its first column), brought into view first.
+void ClickListRow(Window& window, std::string_view list, int row, Button button = Button::Left);
+// Gives the box the focus and types `gbkText` one character at a time, each through the box's
+// key handling (so an integer box's filter sees every character).
+void TypeInto(Window& window, std::string_view box, std::string_view gbkText);
+// Takes the focus away from the control, as a click elsewhere does (an integer box rewrites its
+// text then).
+void MoveFocusAway(Window& window, std::string_view control);
+
+// What the control shows on screen now: an edit box's text, a label's, a button's caption.
+std::string ShownText(Window& window, std::string_view control);
+// Whether the control is visible on screen, and enabled there.
+bool ShownOnScreen(Window& window, std::string_view control);
+bool ShownEnabled(Window& window, std::string_view control);
+
+// --- Modal dialogs ---------------------------------------------------------------------------
+// Arm one of these before the action that opens the dialog. The watch looks for the dialog for
+// up to ten seconds (or until the answer object goes), answers it and records what it showed;
+// Shown() stays false when nothing opened.
+
+class MessageBoxAnswer {
+ public:
+  virtual ~MessageBoxAnswer() = default;
+  virtual bool Shown() const = 0;
+  virtual std::string Title() const = 0;
+  virtual std::string Text() const = 0;
+};
+// Closes the next message box with its OK button.
+std::unique_ptr<MessageBoxAnswer> AnswerNextMessageBox();
+
+class FileDialogAnswer {
+ public:
+  virtual ~FileDialogAnswer() = default;
+  virtual bool Shown() const = 0;
+  virtual std::string Title() const = 0;
+  // The dialog took the file given (false after a cancel, or when it refused the file; a refused
+  // file is then cancelled so the test goes on).
+  virtual bool Accepted() const = 0;
+};
+// Chooses `file` (by its own name on disk) in the next open-file dialog, or cancels it when there
+// is none.
+std::unique_ptr<FileDialogAnswer> AnswerNextFileDialog(std::optional<std::filesystem::path> file);
+
+}  // namespace runtime::driver

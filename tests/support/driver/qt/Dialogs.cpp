@@ -1,0 +1,46 @@
+// The driver's dialog answers on the Qt backend: the widget-test helpers' watches, read through
+// the driver's answer objects.
+#include "tests/support/driver/Driver.h"
+#include "tests/support/runtime/RuntimeTestSupport.h"
+
+namespace runtime::driver {
+
+namespace {
+
+namespace rt = runtime::test;
+
+class QtMessageBoxAnswer final : public MessageBoxAnswer {
+ public:
+  explicit QtMessageBoxAnswer(std::shared_ptr<rt::MessageRecord> record)
+      : record_(std::move(record)) {}
+  bool Shown() const override { return record_->shown; }
+  std::string Title() const override { return record_->title; }
+  std::string Text() const override { return record_->text; }
+
+ private:
+  std::shared_ptr<rt::MessageRecord> record_;
+};
+
+class QtFileDialogAnswer final : public FileDialogAnswer {
+ public:
+  explicit QtFileDialogAnswer(std::shared_ptr<rt::FileDialogRecord> record)
+      : record_(std::move(record)) {}
+  bool Shown() const override { return record_->shown; }
+  std::string Title() const override { return record_->title; }
+  bool Accepted() const override { return record_->accepted; }
+
+ private:
+  std::shared_ptr<rt::FileDialogRecord> record_;
+};
+
+}  // namespace
+
+std::unique_ptr<MessageBoxAnswer> AnswerNextMessageBox() {
+  return std::make_unique<QtMessageBoxAnswer>(rt::AnswerNextMessageBox());
+}
+
+std::unique_ptr<FileDialogAnswer> AnswerNextFileDialog(std::optional<std::filesystem::path> file) {
+  return std::make_unique<QtFileDialogAnswer>(rt::AnswerNextFileDialog(std::move(file)));
+}
+
+}  // namespace runtime::driver

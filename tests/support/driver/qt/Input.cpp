@@ -1,0 +1,47 @@
+// The driver's input and reading on the Qt backend: the widget-test helpers' real mouse and key
+// events on the controls' Qt widgets, under the driver's names.
+#include "tests/support/driver/Driver.h"
+#include "tests/support/runtime/RuntimeTestSupport.h"
+
+namespace runtime::driver {
+
+namespace rt = runtime::test;
+
+bool ActivateWindow(Window& window) {
+  return rt::ActivateWindow(window);
+}
+
+void DestroyNow(win32::HWND window) {
+  rt::DestroyNow(window);
+}
+
+void Click(Window& window, std::string_view control) {
+  rt::Click(window, control);
+}
+
+void ClickListRow(Window& window, std::string_view list, int row, Button button) {
+  rt::ClickListRow(window, list, row,
+                   button == Button::Left ? rt::Button::Left : rt::Button::Right);
+}
+
+void TypeInto(Window& window, std::string_view box, std::string_view gbkText) {
+  rt::TypeInto(window, box, gbkText);
+}
+
+void MoveFocusAway(Window& window, std::string_view control) {
+  rt::MoveFocusAway(window, control);
+}
+
+std::string ShownText(Window& window, std::string_view control) {
+  return rt::ShownText(window, control);
+}
+
+bool ShownOnScreen(Window& window, std::string_view control) {
+  return rt::WidgetShown(window, control);
+}
+
+bool ShownEnabled(Window& window, std::string_view control) {
+  return rt::WidgetEnabled(window, control);
+}
+
+}  // namespace runtime::driver

@@ -1,0 +1,45 @@
+#include "tests/support/driver/windows/Messages.h"
+
+#include <gtest/gtest.h>
+
+namespace runtime::driver::windows {
+
+HWND WindowOfControl(Control& control, std::string_view name) {
+  // Every control of the Win32 backend is also its window's side of the control.
+  auto* parts = dynamic_cast<internal::ControlParts*>(&control);
+  const HWND window = parts != nullptr ? parts->Hwnd() : nullptr;
+  if (window == nullptr) ADD_FAILURE() << "no window for the control named " << name;
+  return window;
+}
+
+POINT CentreOf(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return POINT{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+}
+
+void HandlePending() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void SendClick(HWND window, POINT at) {
+  const LPARAM place = MAKELPARAM(at.x, at.y);
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, place);
+  SendMessageW(window, WM_LBUTTONUP, 0, place);
+}
+
+void PostClick(HWND window, POINT at) {
+  const LPARAM place = MAKELPARAM(at.x, at.y);
+  PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, place);
+  PostMessageW(window, WM_LBUTTONUP, 0, place);
+}
+
+}  // namespace runtime::driver::windows
