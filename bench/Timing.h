@@ -1,6 +1,6 @@
 #pragma once
-// Wall-clock timing shared by the benchmarks: the monotonic clock in milliseconds and the median
-// of several runs of a piece of work.
+// Timing shared by the benchmarks: the monotonic clock in milliseconds, the median of several runs
+// of a piece of work, and the same beside the thread's CPU time.
 
 #include <algorithm>
 #include <ctime>
@@ -24,6 +24,31 @@ double MedianMilliseconds(int runs, Work&& work) {
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
+}
+
+// Milliseconds of a piece of work: the median of several runs by the wall clock, and by the
+// thread's CPU time, which a busy machine disturbs less (coarser under Wine than the wall clock).
+struct Figure {
+  double wall{0};
+  double cpu{0};
+};
+
+inline double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+template <typename Work>
+Figure Measure(int runs, Work&& work) {
+  std::vector<double> cpu;
+  const double wall = MedianMilliseconds(runs, [&] {
+    const double start = ThreadCpuMilliseconds();
+    work();
+    cpu.push_back(ThreadCpuMilliseconds() - start);
+  });
+  std::sort(cpu.begin(), cpu.end());
+  return {wall, cpu[cpu.size() / 2]};
 }
 
 }  // namespace bench

@@ -33,30 +33,8 @@ constexpr std::size_t kLines = 100000;
 constexpr std::size_t kLargeLines = 2000000;
 constexpr int kRuns = 21;
 
-// Milliseconds of a piece of work: the median of several runs by the wall clock, and by the
-// thread's CPU time (the system's thread times, coarser under Wine than the wall clock).
-struct Figure {
-  double wall{0};
-  double cpu{0};
-};
-
-double ThreadCpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-template <typename Work>
-Figure Measure(int runs, Work&& work) {
-  std::vector<double> cpu;
-  const double wall = bench::MedianMilliseconds(runs, [&] {
-    const double start = ThreadCpuMilliseconds();
-    work();
-    cpu.push_back(ThreadCpuMilliseconds() - start);
-  });
-  std::sort(cpu.begin(), cpu.end());
-  return {wall, cpu[cpu.size() / 2]};
-}
+using bench::Figure;
+using bench::Measure;
 
 void PrintFigure(const char* what, const Figure& f, const char* after = "") {
   std::printf("%-44s %8.2f ms (CPU %8.2f ms)%s\n", what, f.wall, f.cpu, after);
