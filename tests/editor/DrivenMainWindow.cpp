@@ -5,6 +5,7 @@
 #include "editor/MainWindowForm.h"
 #include "editor/WeaponBoxes.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/editor/WeaponTableAccess.h"
 #include "tests/support/driver/Driver.h"
 
 namespace editor::test {
@@ -37,31 +38,19 @@ runtime::ListView& DrivenMainWindowTest::Table() {
 }
 
 DrivenMainWindowTest::Rows DrivenMainWindowTest::TableRows() {
-  Rows rows;
-  runtime::ListView& table = Table();
-  for (int i = 0; i < table.RowCount(); ++i) {
-    WeaponEntry& row = rows.emplace_back();
-    for (std::size_t k = 0; k < kWeaponFieldCount; ++k) row[k] = table.Cell(i, static_cast<int>(k));
-  }
-  return rows;
+  return test::TableRows(Table());
 }
 
 void DrivenMainWindowTest::PutRows(const Rows& rows) {
-  std::vector<std::string_view> cells;
-  for (const WeaponEntry& row : rows) cells.insert(cells.end(), row.begin(), row.end());
-  Table().ReplaceRows(cells);
+  test::PutRows(Table(), rows);
 }
 
 WeaponEntry DrivenMainWindowTest::Boxes() {
-  WeaponEntry entry;
-  const auto& boxes = WeaponBoxNames();
-  for (std::size_t k = 0; k < boxes.size(); ++k) entry[k] = window().Get(boxes[k]).GetText();
-  return entry;
+  return BoxTexts(window());
 }
 
 void DrivenMainWindowTest::SetBoxes(const WeaponEntry& entry) {
-  const auto& boxes = WeaponBoxNames();
-  for (std::size_t k = 0; k < boxes.size(); ++k) window().Get(boxes[k]).SetText(entry[k]);
+  SetBoxTexts(window(), entry);
 }
 
 void DrivenMainWindowTest::TypeBoxes(const WeaponEntry& entry) {

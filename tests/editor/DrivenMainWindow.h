@@ -11,12 +11,13 @@
 
 #include "editor/WeaponFile.h"
 #include "platform/runtime/Window.h"
+#include "tests/editor/WeaponTableAccess.h"
 
 namespace editor::test {
 
 class DrivenMainWindowTest : public ::testing::Test {
  public:
-  using Rows = std::vector<WeaponEntry>;
+  using Rows = test::Rows;
 
  protected:
   void SetUp() override;

@@ -9,6 +9,7 @@
 
 #include "editor/WeaponBoxes.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/editor/WeaponTableAccess.h"
 #include "tests/editor/WindowProbe.h"
 #include "tests/support/runtime/RuntimeTestSupport.h"
 
@@ -94,31 +95,19 @@ bool MainWindowTest::WindowGone() const {
 }
 
 Rows MainWindowTest::TableRows() {
-  Rows rows;
-  runtime::ListView& table = Table();
-  for (int i = 0; i < table.RowCount(); ++i) {
-    WeaponEntry& row = rows.emplace_back();
-    for (std::size_t k = 0; k < kWeaponFieldCount; ++k) row[k] = table.Cell(i, static_cast<int>(k));
-  }
-  return rows;
+  return test::TableRows(Table());
 }
 
 void MainWindowTest::PutRows(const Rows& rows) {
-  std::vector<std::string_view> cells;
-  for (const WeaponEntry& row : rows) cells.insert(cells.end(), row.begin(), row.end());
-  Table().ReplaceRows(cells);
+  test::PutRows(Table(), rows);
 }
 
 WeaponEntry MainWindowTest::Boxes() {
-  WeaponEntry entry;
-  const auto& boxes = WeaponBoxNames();
-  for (std::size_t k = 0; k < boxes.size(); ++k) entry[k] = window().Get(boxes[k]).GetText();
-  return entry;
+  return BoxTexts(window());
 }
 
 void MainWindowTest::SetBoxes(const WeaponEntry& entry) {
-  const auto& boxes = WeaponBoxNames();
-  for (std::size_t k = 0; k < boxes.size(); ++k) window().Get(boxes[k]).SetText(entry[k]);
+  SetBoxTexts(window(), entry);
 }
 
 void MainWindowTest::TypeBoxes(const WeaponEntry& entry) {

@@ -13,10 +13,9 @@
 #include "editor/MainWindowForm.h"
 #include "editor/WeaponFile.h"
 #include "platform/runtime/Window.h"
+#include "tests/editor/WeaponTableAccess.h"
 
 namespace editor::test {
-
-using Rows = std::vector<WeaponEntry>;
 
 // The bytes of a file (empty when it cannot be read), and a file made of bytes.
 std::string FileBytes(const std::filesystem::path& path);
