@@ -19,12 +19,12 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
-echo "== Windows build (mingw-w64), its tests under Wine on an X server of their own"
+echo "== Windows build (mingw-w64), its tests under Wine on an X server of their own with openbox"
 ./scripts/build-windows.sh build-windows -DBUILD_TESTING=ON -DWEAPON_WERROR=ON \
   -DWEAPON_WINE_DISPLAY=ON
 cmake --build build-windows -j "$(nproc)"
 ./scripts/wine-prefix.sh build-windows/wine-prefix
-WINEPREFIX=$PWD/build-windows/wine-prefix xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
+WINEPREFIX=$PWD/build-windows/wine-prefix tests/support/windows/on_desktop.sh \
   ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
 WINEPREFIX=$PWD/build-windows/wine-prefix wineserver -k || true
 
