@@ -1,41 +1,38 @@
-// The main window's always-on-top state around a message box with no owner: off while the guard
-// lives, then following `选择框1` as the box is at that moment; a window gone meanwhile is left
-// alone.
+// The main window's always-on-top state around a message box with no owner, through the test
+// driver on every backend: off while the guard lives, then following `选择框1` as the box is at
+// that moment; a window gone meanwhile is left alone.
 #include "editor/AlwaysOnTop.h"
 
 #include "editor/FriendlyMessage.h"
 #include "editor/MainWindowNames.h"
-#include "tests/editor/MainWindowHarness.h"
-#include "tests/editor/WindowProbe.h"
-#include "tests/support/runtime/RuntimeTestSupport.h"
+#include "tests/editor/DrivenMainWindow.h"
+#include "tests/support/driver/Driver.h"
 
 namespace editor::test {
 namespace {
 
-namespace rt = runtime::test;
+namespace driver = runtime::driver;
 
-TEST_F(MainWindowTest, OnTopIsOffWhileTheMessageIsOpenThenFollowsTheCheckBox) {
+TEST_F(DrivenMainWindowTest, OnTopIsOffWhileTheMessageIsOpenThenFollowsTheCheckBox) {
   for (bool checked : {true, false, true}) {
     SCOPED_TRACE(checked ? "checked" : "unchecked");
     window().Get(kOnTopBox).SetChecked(checked);
     FollowOnTopBox(window());
     bool onTopWhileShown = true;
-    MessageBoxProbe probe(
-        [&] { onTopWhileShown = window().AlwaysOnTop() || rt::PeerStaysOnTop(window()); });
-    auto message = rt::AnswerNextMessageBox();
+    auto message = driver::AnswerNextMessageBox(
+        [&] { onTopWhileShown = window().AlwaysOnTop() || driver::ShownOnTop(window()); });
     {
       const NotOnTopDuringMessage notOnTop(window());
       ShowFriendlyMessage("提示");
     }
-    ASSERT_TRUE(message->shown);
-    EXPECT_TRUE(probe.Ran());
+    ASSERT_TRUE(message->Shown());
     EXPECT_FALSE(onTopWhileShown);
     EXPECT_EQ(window().AlwaysOnTop(), checked);
-    EXPECT_EQ(rt::PeerStaysOnTop(window()), checked);
+    EXPECT_EQ(driver::ShownOnTop(window()), checked);
   }
 }
 
-TEST_F(MainWindowTest, TheCheckBoxAsItIsAtTheEndDecides) {
+TEST_F(DrivenMainWindowTest, TheCheckBoxAsItIsAtTheEndDecides) {
   window().Get(kOnTopBox).SetChecked(true);
   FollowOnTopBox(window());
   {
@@ -44,17 +41,20 @@ TEST_F(MainWindowTest, TheCheckBoxAsItIsAtTheEndDecides) {
     window().Get(kOnTopBox).SetChecked(false);
   }
   EXPECT_FALSE(window().AlwaysOnTop());
-  EXPECT_FALSE(rt::PeerStaysOnTop(window()));
+  EXPECT_FALSE(driver::ShownOnTop(window()));
 }
 
-TEST_F(MainWindowTest, AWindowGoneWhileTheMessageIsOpenIsLeftAlone) {
-  MessageBoxProbe probe([&] { rt::DestroyNow(handle_); });
-  auto message = rt::AnswerNextMessageBox();
+TEST_F(DrivenMainWindowTest, AWindowGoneWhileTheMessageIsOpenIsLeftAlone) {
+  bool ran = false;
+  auto message = driver::AnswerNextMessageBox([&] {
+    ran = true;
+    driver::DestroyNow(Handle());
+  });
   {
     const NotOnTopDuringMessage notOnTop(window());
     ShowFriendlyMessage("提示");
   }
-  EXPECT_TRUE(probe.Ran());
+  EXPECT_TRUE(ran);
   EXPECT_TRUE(WindowGone());
 }
 

@@ -1,22 +1,23 @@
-// The right-click menu's "全部删除" through the real widgets: every row goes, nothing else changes.
+// The right-click menu's "全部删除" through the test driver, on every backend: every row goes,
+// nothing else changes.
 #include "editor/OperationStatus.h"
-#include "tests/editor/MainWindowHarness.h"
-#include "tests/support/runtime/RuntimeTestSupport.h"
+#include "tests/editor/DrivenMainWindow.h"
+#include "tests/support/driver/Driver.h"
 
 namespace editor::test {
 namespace {
 
-namespace rt = runtime::test;
+namespace driver = runtime::driver;
 
-TEST_F(MainWindowTest, DeleteAllEmptiesTheTableAndNothingElse) {
+TEST_F(DrivenMainWindowTest, DeleteAllEmptiesTheTableAndNothingElse) {
   PutRows(kThreeRows);
-  rt::ClickListRow(window(), "超级列表框1", 1);
+  driver::ClickListRow(window(), kTable, 1);
   SetOperationStatus(window(), OperationStatus::Success);
   for (int round = 0; round < 2; ++round) {  // the second on an empty table
     SCOPED_TRACE(round);
-    auto menu = rt::ChooseNextPopupItem("全部删除");
-    rt::ClickListEmptySpace(window(), "超级列表框1", rt::Button::Right);
-    ASSERT_TRUE(menu->shown);
+    auto menu = driver::ChooseNextPopupItem("全部删除");
+    driver::ClickListEmptySpace(window(), kTable, driver::Button::Right);
+    ASSERT_TRUE(menu->Shown());
     EXPECT_EQ(Table().RowCount(), 0);
     EXPECT_EQ(Boxes(), kThreeRows[1]);
     EXPECT_TRUE(ModifyEnabled());

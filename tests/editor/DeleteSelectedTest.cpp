@@ -1,44 +1,46 @@
-// The right-click menu's "删除选中" through the real widgets: the selected row goes, nothing else
-// changes.
+// The right-click menu's "删除选中" through the test driver, on every backend: the selected row
+// goes, nothing else changes.
+#include <string>
+#include <vector>
+
 #include "editor/OperationStatus.h"
-#include "tests/editor/MainWindowHarness.h"
-#include "tests/support/runtime/RuntimeTestSupport.h"
+#include "tests/editor/DrivenMainWindow.h"
+#include "tests/support/driver/Driver.h"
 
 namespace editor::test {
 namespace {
 
-namespace rt = runtime::test;
+namespace driver = runtime::driver;
 
-// --- Delete -----------------------------------------------------------------------------------
-
-TEST_F(MainWindowTest, DeleteSelectedDeletesTheRightClickedRow) {
+TEST_F(DrivenMainWindowTest, DeleteSelectedDeletesTheRightClickedRow) {
   PutRows(kThreeRows);
-  rt::ClickListRow(window(), "超级列表框1", 0);
+  driver::ClickListRow(window(), kTable, 0);
   SetOperationStatus(window(), OperationStatus::Success);
-  auto menu = rt::ChooseNextPopupItem("删除选中");
-  rt::ClickListRow(window(), "超级列表框1", 1, rt::Button::Right);
-  ASSERT_TRUE(menu->shown);
+  auto menu = driver::ChooseNextPopupItem("删除选中");
+  driver::ClickListRow(window(), kTable, 1, driver::Button::Right);
+  ASSERT_TRUE(menu->Shown());
+  EXPECT_EQ(menu->Items(), (std::vector<std::string>{"导入数据", "删除选中", "全部删除"}));
   EXPECT_EQ(TableRows(), (Rows{kThreeRows[0], kThreeRows[2]}));
   EXPECT_EQ(Boxes(), kThreeRows[0]);
   EXPECT_TRUE(ModifyEnabled());
   EXPECT_EQ(ShownStatus(), kSuccess);
 }
 
-TEST_F(MainWindowTest, DeleteSelectedWithoutSelectionDoesNothing) {
+TEST_F(DrivenMainWindowTest, DeleteSelectedWithoutSelectionDoesNothing) {
   PutRows(kThreeRows);
-  rt::ClickListRow(window(), "超级列表框1", 0);
-  auto menu = rt::ChooseNextPopupItem("删除选中");
-  rt::ClickListEmptySpace(window(), "超级列表框1", rt::Button::Right);
-  ASSERT_TRUE(menu->shown);
+  driver::ClickListRow(window(), kTable, 0);
+  auto menu = driver::ChooseNextPopupItem("删除选中");
+  driver::ClickListEmptySpace(window(), kTable, driver::Button::Right);
+  ASSERT_TRUE(menu->Shown());
   EXPECT_EQ(Table().SelectedRow(), -1);
   EXPECT_EQ(TableRows(), kThreeRows);
 }
 
-TEST_F(MainWindowTest, DeleteSelectedChosenWithTheRightButton) {
+TEST_F(DrivenMainWindowTest, DeleteSelectedChosenWithTheRightButton) {
   PutRows(kThreeRows);
-  auto menu = rt::ChooseNextPopupItem("删除选中", rt::Button::Right);
-  rt::ClickListRow(window(), "超级列表框1", 2, rt::Button::Right);
-  ASSERT_TRUE(menu->shown);
+  auto menu = driver::ChooseNextPopupItem("删除选中", driver::Button::Right);
+  driver::ClickListRow(window(), kTable, 2, driver::Button::Right);
+  ASSERT_TRUE(menu->Shown());
   EXPECT_EQ(TableRows(), (Rows{kThreeRows[0], kThreeRows[1]}));
 }
 

@@ -12,6 +12,12 @@ namespace editor::test {
 
 namespace driver = runtime::driver;
 
+const Rows kThreeRows = {
+    {"木剑", "50", "100", "3", "5"},
+    {"青铜剑", "20", "", "", ""},
+    {"炼狱", "abc", "\x81\x30", "\xEF\xBB\xBF", "-7"},  // letters, invalid GBK, a UTF-8 BOM
+};
+
 void DrivenMainWindowTest::SetUp() {
   runtime::Initialise();
   runtime::Window* opened = runtime::LoadWindow(MainWindowForm());
@@ -31,6 +37,10 @@ runtime::Window& DrivenMainWindowTest::window() {
     std::abort();
   }
   return *open;
+}
+
+bool DrivenMainWindowTest::WindowGone() const {
+  return runtime::WindowOf(handle_) == nullptr;
 }
 
 runtime::ListView& DrivenMainWindowTest::Table() {

@@ -25,6 +25,8 @@ class DrivenMainWindowTest : public ::testing::Test {
 
   // The open main window; the case ends (fatally) when it is gone.
   runtime::Window& window();
+  win32::HWND Handle() const { return handle_; }
+  bool WindowGone() const;
   runtime::ListView& Table();
 
   Rows TableRows();
@@ -45,11 +47,17 @@ class DrivenMainWindowTest : public ::testing::Test {
   static constexpr std::string_view kTable = "超级列表框1";
   static constexpr std::string_view kAddButton = "添加武器按钮";
   static constexpr std::string_view kModifyButton = "修改武器按钮";
+  static constexpr std::string_view kOnTopBox = "选择框1";
+  static constexpr std::string_view kWaiting = "等待数据标签";
   static constexpr std::string_view kBusy = "正在数据标签";
   static constexpr std::string_view kSuccess = "成功数据标签";
 
  private:
   win32::HWND handle_{nullptr};
 };
+
+// Three rows for the editing tests: a full entry, one of two fields, and one whose cells hold
+// letters, invalid GBK and a UTF-8 byte-order mark.
+extern const Rows kThreeRows;
 
 }  // namespace editor::test

@@ -1,16 +1,17 @@
-// The input boxes as the user types into them: the integer boxes' typed-character filter and
-// their rewrite when the focus moves away, and the weapon name box that takes any text.
+// The input boxes as the user types into them, through the test driver on every backend: the
+// integer boxes' typed-character filter and their rewrite when the focus moves away, and the
+// weapon name box that takes any text.
 #include <string>
 #include <string_view>
 
 #include "editor/WeaponBoxes.h"
-#include "tests/editor/MainWindowHarness.h"
-#include "tests/support/runtime/RuntimeTestSupport.h"
+#include "tests/editor/DrivenMainWindow.h"
+#include "tests/support/driver/Driver.h"
 
 namespace editor::test {
 namespace {
 
-namespace rt = runtime::test;
+namespace driver = runtime::driver;
 
 enum class Entry { Typed, Pasted };
 
@@ -35,62 +36,40 @@ const BoxCase kIntegerCases[] = {
     {Entry::Typed, "2147483647", "2147483647", "2147483647"},
 };
 
-TEST_F(MainWindowTest, IntegerBoxesFilterAndRewrite) {
+TEST_F(DrivenMainWindowTest, IntegerBoxesFilterAndRewrite) {
   for (std::size_t k = 1; k < kWeaponFieldCount; ++k) {
     const std::string_view box = WeaponBoxNames()[k];
     for (const BoxCase& c : kIntegerCases) {
       SCOPED_TRACE(std::string(box) + (c.entry == Entry::Typed ? " typed " : " pasted ") + c.input);
       window().Get(box).SetText({});
       if (c.entry == Entry::Typed) {
-        rt::TypeInto(window(), box, c.input);
+        driver::TypeInto(window(), box, c.input);
       } else {
-        rt::PasteInto(window(), box, c.input);
+        driver::PasteInto(window(), box, c.input);
       }
-      EXPECT_EQ(rt::ShownText(window(), box), c.whileFocused);
-      rt::MoveFocusAway(window(), box);
+      EXPECT_EQ(driver::ShownText(window(), box), c.whileFocused);
+      driver::MoveFocusAway(window(), box);
       EXPECT_EQ(window().Get(box).GetText(), c.afterFocusOut);
-      EXPECT_EQ(rt::ShownText(window(), box), c.afterFocusOut);
+      EXPECT_EQ(driver::ShownText(window(), box), c.afterFocusOut);
     }
   }
 }
 
-// Keys as an X server reports them (Delete carries 0x7F; a letter with Alt, Meta or Ctrl+Alt
-// carries the letter): editing keys work, and no modifier lets a letter in.
-TEST_F(MainWindowTest, IntegerBoxesTakeEditingKeysButNoModifiedLetter) {
-  struct Stroke {
-    const char* keys;
-    const char* text;
-  };
-  const Stroke strokes[] = {{"Home", ""},        {"Del", "\x7f"},      {"Alt+A", "a"},
-                            {"Meta+B", "b"},     {"Ctrl+Alt+C", "c"},  {"End", ""},
-                            {"Backspace", "\b"}, {"Alt+Shift+D", "D"}, {"Alt+4", "4"}};
-  for (std::size_t k = 1; k < kWeaponFieldCount; ++k) {
-    const std::string_view box = WeaponBoxNames()[k];
-    SCOPED_TRACE(std::string(box));
-    window().Get(box).SetText({});
-    rt::TypeInto(window(), box, "123");
-    for (const Stroke& stroke : strokes) rt::PressKeys(window(), box, stroke.keys, stroke.text);
-    EXPECT_EQ(rt::ShownText(window(), box), "24");
-    rt::MoveFocusAway(window(), box);
-    EXPECT_EQ(window().Get(box).GetText(), "24");
-  }
-}
-
-TEST_F(MainWindowTest, WeaponNameBoxTakesAnyText) {
+TEST_F(DrivenMainWindowTest, WeaponNameBoxTakesAnyText) {
   for (std::string_view input : {"abc 12x", "0", "木剑", " "}) {
     SCOPED_TRACE(std::string(input));
     window().Get("编辑框1").SetText({});
-    rt::TypeInto(window(), "编辑框1", input);
-    rt::MoveFocusAway(window(), "编辑框1");
+    driver::TypeInto(window(), "编辑框1", input);
+    driver::MoveFocusAway(window(), "编辑框1");
     EXPECT_EQ(window().Get("编辑框1").GetText(), input);
   }
 }
 
 // A text put in by a command is neither filtered nor rewritten.
-TEST_F(MainWindowTest, CommandTextIsNotRewritten) {
+TEST_F(DrivenMainWindowTest, CommandTextIsNotRewritten) {
   window().Get("编辑框2").SetText("abc");
   EXPECT_EQ(window().Get("编辑框2").GetText(), "abc");
-  EXPECT_EQ(rt::ShownText(window(), "编辑框2"), "abc");
+  EXPECT_EQ(driver::ShownText(window(), "编辑框2"), "abc");
 }
 
 }  // namespace

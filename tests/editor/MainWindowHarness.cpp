@@ -15,12 +15,6 @@
 
 namespace editor::test {
 
-const Rows kThreeRows = {
-    {"木剑", "50", "100", "3", "5"},
-    {"青铜剑", "20", "", "", ""},
-    {"炼狱", "abc", "\x81\x30", "\xEF\xBB\xBF", "-7"},  // letters, invalid GBK, a UTF-8 BOM
-};
-
 namespace rt = runtime::test;
 
 std::string FileBytes(const std::filesystem::path& path) {

@@ -78,10 +78,6 @@ class MainWindowTest : public ::testing::Test {
   win32::HWND handle_{nullptr};
 };
 
-// Three rows for the editing tests: a full entry, one of two fields, and one whose cells hold
-// letters, invalid GBK and a UTF-8 byte-order mark.
-extern const Rows kThreeRows;
-
 inline constexpr std::string_view kWaiting = "等待数据标签";
 inline constexpr std::string_view kBusy = "正在数据标签";
 inline constexpr std::string_view kSuccess = "成功数据标签";

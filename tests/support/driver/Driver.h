@@ -8,10 +8,12 @@
 // names it, and the action then does nothing.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/Window.h"
 #include "platform/win32/Types.h"
@@ -31,9 +33,17 @@ void DestroyNow(win32::HWND window);
 void Click(Window& window, std::string_view control);
 // A click on a row of a list view (in its first column), brought into view first.
 void ClickListRow(Window& window, std::string_view list, int row, Button button = Button::Left);
+// A click on the list view's empty space below its last row (or right of its last column when
+// the rows fill it).
+void ClickListEmptySpace(Window& window, std::string_view list, Button button = Button::Left);
+// The down arrow key pressed in the control, which has the focus first.
+void PressDownArrow(Window& window, std::string_view control);
 // Gives the box the focus and types `gbkText` one character at a time, each through the box's
 // key handling (so an integer box's filter sees every character).
 void TypeInto(Window& window, std::string_view box, std::string_view gbkText);
+// Gives the box the focus and pastes `gbkText` into it through the clipboard, as Ctrl+V does
+// (no key filter sees the characters).
+void PasteInto(Window& window, std::string_view box, std::string_view gbkText);
 // Takes the focus away from the control, as a click elsewhere does (an integer box rewrites its
 // text then).
 void MoveFocusAway(Window& window, std::string_view control);
@@ -43,9 +53,11 @@ std::string ShownText(Window& window, std::string_view control);
 // Whether the control is visible on screen, and enabled there.
 bool ShownOnScreen(Window& window, std::string_view control);
 bool ShownEnabled(Window& window, std::string_view control);
+// Whether the window stays above other windows as the system has it (not the runtime's record).
+bool ShownOnTop(Window& window);
 
-// --- Modal dialogs ---------------------------------------------------------------------------
-// Arm one of these before the action that opens the dialog. The watch looks for the dialog for
+// --- Modal dialogs and menus -----------------------------------------------------------------
+// Arm one of these before the action that opens the dialog or menu. The watch looks for it for
 // up to ten seconds (or until the answer object goes), answers it and records what it showed;
 // Shown() stays false when nothing opened.
 
@@ -55,9 +67,26 @@ class MessageBoxAnswer {
   virtual bool Shown() const = 0;
   virtual std::string Title() const = 0;
   virtual std::string Text() const = 0;
+  virtual bool Exclamation() const = 0;  // the exclamation (warning) icon
+  virtual bool OnlyOk() const = 0;       // one button, OK
+  virtual bool HasOwner() const = 0;     // owned by (parented to) a window
+  // Modal for the whole program: its other windows took no input while the box was open.
+  virtual bool ProgramModal() const = 0;
 };
-// Closes the next message box with its OK button.
-std::unique_ptr<MessageBoxAnswer> AnswerNextMessageBox();
+// Closes the next message box with its OK button; `whileShown` runs once first, while the box is
+// open.
+std::unique_ptr<MessageBoxAnswer> AnswerNextMessageBox(std::function<void()> whileShown = {});
+
+class MenuAnswer {
+ public:
+  virtual ~MenuAnswer() = default;
+  virtual bool Shown() const = 0;
+  virtual std::vector<std::string> Items() const = 0;
+};
+// Chooses the item with this text in the next popup menu by a click of `button`, or closes the
+// menu with Esc when the text is empty.
+std::unique_ptr<MenuAnswer> ChooseNextPopupItem(std::string_view gbkItem,
+                                                Button button = Button::Left);
 
 class FileDialogAnswer {
  public:

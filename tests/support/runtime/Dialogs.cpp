@@ -69,10 +69,11 @@ QWidget* ActiveModal() {
 
 }  // namespace
 
-std::shared_ptr<MessageRecord> AnswerNextMessageBox() {
+std::shared_ptr<MessageRecord> AnswerNextMessageBox(std::function<void()> whileShown) {
   auto record = std::make_shared<MessageRecord>();
-  PollFor(ActiveModal<QMessageBox>, [record](QWidget* widget) {
+  PollFor(ActiveModal<QMessageBox>, [record, whileShown](QWidget* widget) {
     auto* box = static_cast<QMessageBox*>(widget);
+    if (whileShown) whileShown();
     record->shown = true;
     record->title = QStringToGbk(box->windowTitle());
     record->text = QStringToGbk(box->text());

@@ -103,7 +103,8 @@ struct MessageRecord {
   bool hasParent{false};
   std::string okText;  // the OK button's caption
 };
-std::shared_ptr<MessageRecord> AnswerNextMessageBox();
+// `whileShown` runs once when the box is open, before it is answered.
+std::shared_ptr<MessageRecord> AnswerNextMessageBox(std::function<void()> whileShown = {});
 
 struct FileDialogRecord {
   bool shown{false};

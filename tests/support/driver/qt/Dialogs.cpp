@@ -16,6 +16,10 @@ class QtMessageBoxAnswer final : public MessageBoxAnswer {
   bool Shown() const override { return record_->shown; }
   std::string Title() const override { return record_->title; }
   std::string Text() const override { return record_->text; }
+  bool Exclamation() const override { return record_->exclamation; }
+  bool OnlyOk() const override { return record_->onlyOk; }
+  bool HasOwner() const override { return record_->hasParent; }
+  bool ProgramModal() const override { return record_->applicationModal; }
 
  private:
   std::shared_ptr<rt::MessageRecord> record_;
@@ -33,10 +37,25 @@ class QtFileDialogAnswer final : public FileDialogAnswer {
   std::shared_ptr<rt::FileDialogRecord> record_;
 };
 
+class QtMenuAnswer final : public MenuAnswer {
+ public:
+  explicit QtMenuAnswer(std::shared_ptr<rt::MenuRecord> record) : record_(std::move(record)) {}
+  bool Shown() const override { return record_->shown; }
+  std::vector<std::string> Items() const override { return record_->items; }
+
+ private:
+  std::shared_ptr<rt::MenuRecord> record_;
+};
+
 }  // namespace
 
-std::unique_ptr<MessageBoxAnswer> AnswerNextMessageBox() {
-  return std::make_unique<QtMessageBoxAnswer>(rt::AnswerNextMessageBox());
+std::unique_ptr<MessageBoxAnswer> AnswerNextMessageBox(std::function<void()> whileShown) {
+  return std::make_unique<QtMessageBoxAnswer>(rt::AnswerNextMessageBox(std::move(whileShown)));
+}
+
+std::unique_ptr<MenuAnswer> ChooseNextPopupItem(std::string_view gbkItem, Button button) {
+  return std::make_unique<QtMenuAnswer>(rt::ChooseNextPopupItem(
+      gbkItem, button == Button::Left ? rt::Button::Left : rt::Button::Right));
 }
 
 std::unique_ptr<FileDialogAnswer> AnswerNextFileDialog(std::optional<std::filesystem::path> file) {

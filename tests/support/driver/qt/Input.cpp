@@ -24,8 +24,21 @@ void ClickListRow(Window& window, std::string_view list, int row, Button button)
                    button == Button::Left ? rt::Button::Left : rt::Button::Right);
 }
 
+void ClickListEmptySpace(Window& window, std::string_view list, Button button) {
+  rt::ClickListEmptySpace(window, list,
+                          button == Button::Left ? rt::Button::Left : rt::Button::Right);
+}
+
+void PressDownArrow(Window& window, std::string_view control) {
+  rt::PressDownArrow(window, control);
+}
+
 void TypeInto(Window& window, std::string_view box, std::string_view gbkText) {
   rt::TypeInto(window, box, gbkText);
+}
+
+void PasteInto(Window& window, std::string_view box, std::string_view gbkText) {
+  rt::PasteInto(window, box, gbkText);
 }
 
 void MoveFocusAway(Window& window, std::string_view control) {
@@ -42,6 +55,10 @@ bool ShownOnScreen(Window& window, std::string_view control) {
 
 bool ShownEnabled(Window& window, std::string_view control) {
   return rt::WidgetEnabled(window, control);
+}
+
+bool ShownOnTop(Window& window) {
+  return rt::PeerStaysOnTop(window);
 }
 
 }  // namespace runtime::driver

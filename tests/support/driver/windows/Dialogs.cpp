@@ -1,13 +1,16 @@
-// The driver's dialog answers on the Win32 backend. A message box or open-file dialog runs a
-// modal loop of its own, so a watch looks for it from inside that loop: a timer of a message-only
-// window (the modal loop dispatches it), polling every 10 ms for a shown dialog of the system's
-// dialog class among this thread's top-level windows. The dialog is answered as a user would:
-// the file's path set into the name field and a click on OK, or a click on OK or Cancel. The
-// watch owns itself through its window and ends once it has answered, after ten seconds, or when
-// the test's answer object has gone.
+// The driver's dialog and menu answers on the Win32 backend. A message box, open-file dialog or
+// popup menu runs a modal loop of its own, so a watch looks for it from inside that loop: a timer
+// of a message-only window (the modal loop dispatches it), polling every 10 ms for a shown dialog
+// of the system's dialog class, or a shown menu window, among this thread's top-level windows.
+// It is answered as a user would: the file's path set into the name field and a click on OK, a
+// click on OK or Cancel, the menu item clicked with the pointer over it (system input), or Esc.
+// The watch owns itself through its window and ends once it has answered, after ten seconds, or
+// when the test's answer object has gone.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,16 +29,30 @@ constexpr UINT kPollMilliseconds = 10;
 constexpr DWORD kGiveUpMilliseconds = 10000;
 constexpr wchar_t kWatchClass[] = L"RuntimeTestDialogWatch";
 constexpr wchar_t kDialogClass[] = L"#32770";
+constexpr wchar_t kMenuClass[] = L"#32768";
 
-// What a dialog showed and how its answer went.
+// What a dialog or menu showed and how its answer went.
 struct Seen {
   bool shown{false};
   std::string title;
   std::string text;
   bool accepted{false};
+  bool exclamation{false};
+  bool onlyOk{false};
+  bool hasOwner{false};
+  bool programModal{false};
+  std::vector<std::string> items;
 };
 
-enum class Wanted { MessageBox, OpenFile };
+enum class Wanted { MessageBox, OpenFile, PopupMenu };
+
+// How a watch answers what it finds.
+struct Answer {
+  std::optional<std::filesystem::path> file;  // the file to choose; none: cancel
+  std::function<void()> whileShown;           // run once before a message box is answered
+  std::string menuItem;                       // GBK; empty: Esc
+  Button button{Button::Left};
+};
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
@@ -60,7 +77,13 @@ HWND FindDialog(Wanted wanted, HWND owner = nullptr) {
       GetCurrentThreadId(),
       [](HWND window, LPARAM data) -> BOOL {
         auto& s = *reinterpret_cast<Search*>(data);
-        if (ClassOf(window) != kDialogClass || !IsWindowVisible(window)) return TRUE;
+        if (!IsWindowVisible(window)) return TRUE;
+        if (s.wanted == Wanted::PopupMenu) {
+          if (ClassOf(window) != kMenuClass) return TRUE;
+          s.found = window;
+          return FALSE;
+        }
+        if (ClassOf(window) != kDialogClass) return TRUE;
         if (s.owner != nullptr && GetWindow(window, GW_OWNER) != s.owner) return TRUE;
         const bool fileDialog = FileNameField(window) != nullptr;
         if (fileDialog != (s.wanted == Wanted::OpenFile)) return TRUE;
@@ -89,6 +112,94 @@ std::wstring MessageTextOf(HWND box) {
   return text;
 }
 
+// The message box's look and manner: its icon is the system's exclamation icon, OK is its one
+// button, it has an owner, and the program's other windows take no input while it is open.
+void ReadMessageBox(HWND box, Seen& seen) {
+  struct Children {
+    HICON icon = nullptr;
+    int buttons = 0;
+  } children;
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM data) -> BOOL {
+        auto& c = *reinterpret_cast<Children*>(data);
+        const std::wstring kind = ClassOf(child);
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+        if (kind == L"Static" && (style & SS_TYPEMASK) == SS_ICON) {
+          c.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        }
+        if (kind == L"Button" && IsWindowVisible(child)) ++c.buttons;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&children));
+  seen.exclamation =
+      children.icon != nullptr && children.icon == LoadIconW(nullptr, IDI_EXCLAMATION);
+  seen.onlyOk = children.buttons == 1 && GetDlgItem(box, IDOK) != nullptr;
+  seen.hasOwner = GetWindow(box, GW_OWNER) != nullptr;
+  struct Others {
+    HWND box;
+    int enabled = 0;
+  } others{box};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& o = *reinterpret_cast<Others*>(data);
+        if (window != o.box && IsWindowVisible(window) && IsWindowEnabled(window)) ++o.enabled;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&others));
+  seen.programModal = others.enabled == 0;
+}
+
+// The menu's items as shown, in order.
+std::vector<std::string> MenuItems(HMENU menu) {
+  std::vector<std::string> items;
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[256] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+    items.push_back(internal::WideToGbk(text));
+  }
+  return items;
+}
+
+// System input, as the pointer and keyboard give it: a click of `button` where the pointer is,
+// and a key press and release.
+void SendButtonClick(Button button) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = button == Button::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
+  input[1].mi.dwFlags = button == Button::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
+  SendInput(2, input, sizeof(INPUT));
+}
+
+void SendKey(WORD key) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_KEYBOARD;
+  input[0].ki.wVk = input[1].ki.wVk = key;
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, input, sizeof(INPUT));
+}
+
+// Chooses the item of this text in the menu shown in `menuWindow` with a click on it, or closes
+// the menu with Esc; the menu's items go into `seen`.
+void AnswerMenu(HWND menuWindow, const Answer& answer, Seen& seen) {
+  const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+  seen.items = MenuItems(menu);
+  for (std::size_t i = 0; i < seen.items.size() && !answer.menuItem.empty(); ++i) {
+    RECT item{};
+    if (seen.items[i] != answer.menuItem ||
+        !GetMenuItemRect(nullptr, menu, static_cast<UINT>(i), &item)) {
+      continue;
+    }
+    SetCursorPos((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    SendButtonClick(answer.button);
+    return;
+  }
+  if (!answer.menuItem.empty()) ADD_FAILURE() << "the menu has no item " << answer.menuItem;
+  SendKey(VK_ESCAPE);
+}
+
 // Clicks the dialog's button with this id; false when it has none.
 bool PressButton(HWND dialog, int id) {
   const HWND button = GetDlgItem(dialog, id);
@@ -104,15 +215,14 @@ void CloseMessageBox(HWND box) {
 
 class Watch {
  public:
-  static void Start(Wanted wanted, std::weak_ptr<Seen> seen,
-                    std::optional<std::filesystem::path> file) {
+  static void Start(Wanted wanted, std::weak_ptr<Seen> seen, Answer answer) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = kWatchClass;
     RegisterClassExW(&windowClass);  // already there after the first watch
-    auto watch = std::unique_ptr<Watch>(new Watch(wanted, std::move(seen), std::move(file)));
+    auto watch = std::unique_ptr<Watch>(new Watch(wanted, std::move(seen), std::move(answer)));
     const HWND window = CreateWindowExW(0, kWatchClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                         GetModuleHandleW(nullptr), watch.get());
     if (window == nullptr) {
@@ -124,8 +234,11 @@ class Watch {
   }
 
  private:
-  Watch(Wanted wanted, std::weak_ptr<Seen> seen, std::optional<std::filesystem::path> file)
-      : wanted_(wanted), seen_(std::move(seen)), file_(std::move(file)), start_(GetTickCount()) {}
+  Watch(Wanted wanted, std::weak_ptr<Seen> seen, Answer answer)
+      : wanted_(wanted),
+        seen_(std::move(seen)),
+        answer_(std::move(answer)),
+        start_(GetTickCount()) {}
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -152,17 +265,23 @@ class Watch {
     const HWND dialog = FindDialog(wanted_);
     if (dialog == nullptr) return true;
     seen->shown = true;
+    if (wanted_ == Wanted::PopupMenu) {
+      AnswerMenu(dialog, answer_, *seen);
+      return false;
+    }
     seen->title = internal::WideToGbk(internal::WindowText(dialog));
     if (wanted_ == Wanted::MessageBox) {
+      if (answer_.whileShown) answer_.whileShown();
       seen->text = internal::WideToGbk(MessageTextOf(dialog));
+      ReadMessageBox(dialog, *seen);
       CloseMessageBox(dialog);
       return false;
     }
-    if (!file_) {
+    if (!answer_.file) {
       PressButton(dialog, IDCANCEL);
       return false;
     }
-    SetWindowTextW(FileNameField(dialog), file_->wstring().c_str());
+    SetWindowTextW(FileNameField(dialog), answer_.file->wstring().c_str());
     PressButton(dialog, IDOK);
     answered_ = dialog;
     return true;
@@ -185,17 +304,25 @@ class Watch {
 
   Wanted wanted_;
   std::weak_ptr<Seen> seen_;
-  std::optional<std::filesystem::path> file_;
+  Answer answer_;
   DWORD start_;
   HWND answered_ = nullptr;  // the file dialog answered with OK
 };
 
 class WindowsMessageBoxAnswer final : public MessageBoxAnswer {
  public:
-  WindowsMessageBoxAnswer() { Watch::Start(Wanted::MessageBox, seen_, std::nullopt); }
+  explicit WindowsMessageBoxAnswer(std::function<void()> whileShown) {
+    Answer answer;
+    answer.whileShown = std::move(whileShown);
+    Watch::Start(Wanted::MessageBox, seen_, std::move(answer));
+  }
   bool Shown() const override { return seen_->shown; }
   std::string Title() const override { return seen_->title; }
   std::string Text() const override { return seen_->text; }
+  bool Exclamation() const override { return seen_->exclamation; }
+  bool OnlyOk() const override { return seen_->onlyOk; }
+  bool HasOwner() const override { return seen_->hasOwner; }
+  bool ProgramModal() const override { return seen_->programModal; }
 
  private:
   std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
@@ -204,7 +331,9 @@ class WindowsMessageBoxAnswer final : public MessageBoxAnswer {
 class WindowsFileDialogAnswer final : public FileDialogAnswer {
  public:
   explicit WindowsFileDialogAnswer(std::optional<std::filesystem::path> file) {
-    Watch::Start(Wanted::OpenFile, seen_, std::move(file));
+    Answer answer;
+    answer.file = std::move(file);
+    Watch::Start(Wanted::OpenFile, seen_, std::move(answer));
   }
   bool Shown() const override { return seen_->shown; }
   std::string Title() const override { return seen_->title; }
@@ -214,10 +343,29 @@ class WindowsFileDialogAnswer final : public FileDialogAnswer {
   std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
 };
 
+class WindowsMenuAnswer final : public MenuAnswer {
+ public:
+  WindowsMenuAnswer(std::string_view item, Button button) {
+    Answer answer;
+    answer.menuItem = item;
+    answer.button = button;
+    Watch::Start(Wanted::PopupMenu, seen_, std::move(answer));
+  }
+  bool Shown() const override { return seen_->shown; }
+  std::vector<std::string> Items() const override { return seen_->items; }
+
+ private:
+  std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
+};
+
 }  // namespace
 
-std::unique_ptr<MessageBoxAnswer> AnswerNextMessageBox() {
-  return std::make_unique<WindowsMessageBoxAnswer>();
+std::unique_ptr<MessageBoxAnswer> AnswerNextMessageBox(std::function<void()> whileShown) {
+  return std::make_unique<WindowsMessageBoxAnswer>(std::move(whileShown));
+}
+
+std::unique_ptr<MenuAnswer> ChooseNextPopupItem(std::string_view gbkItem, Button button) {
+  return std::make_unique<WindowsMenuAnswer>(gbkItem, button);
 }
 
 std::unique_ptr<FileDialogAnswer> AnswerNextFileDialog(std::optional<std::filesystem::path> file) {

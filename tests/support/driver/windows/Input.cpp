@@ -2,6 +2,7 @@
 // own windows: button presses for clicks (the pointer placed over a list row first, since the
 // list reads the row from the message's pointer position), WM_CHAR for each typed character
 // (what an edit box's key handling and the integer filter see), focus moves by SetFocus.
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace runtime::driver {
 using internal::ToSystem;
 using windows::CentreOf;
 using windows::HandlePending;
+using windows::PostButton;
 using windows::WindowOfControl;
 
 bool ActivateWindow(Window& window) {
@@ -56,20 +58,50 @@ void ClickListRow(Window& window, std::string_view list, int row, Button button)
     return;
   }
   ActivateWindow(window);
-  const POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-  POINT onScreen = at;
-  ClientToScreen(view, &onScreen);
-  SetCursorPos(onScreen.x, onScreen.y);
-  // Queued, as the pointer's messages come: the list may wait for the release in a loop of its
-  // own, which then finds it.
-  const LPARAM place = MAKELPARAM(at.x, at.y);
-  if (button == Button::Left) {
-    PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, place);
-    PostMessageW(view, WM_LBUTTONUP, 0, place);
-  } else {
-    PostMessageW(view, WM_RBUTTONDOWN, MK_RBUTTON, place);
-    PostMessageW(view, WM_RBUTTONUP, 0, place);
+  PostButton(view, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2}, button);
+  HandlePending();
+}
+
+void ClickListEmptySpace(Window& window, std::string_view list, Button button) {
+  const HWND view = WindowOfControl(window.List(list), list);
+  if (view == nullptr) return;
+  RECT client{};
+  GetClientRect(view, &client);
+  // Below the last row, or right of the last column when the rows fill the list.
+  const auto rows = static_cast<int>(SendMessageW(view, LVM_GETITEMCOUNT, 0, 0));
+  RECT last{};
+  last.left = LVIR_BOUNDS;
+  int below = 0;
+  if (rows > 0 && SendMessageW(view, LVM_GETITEMRECT, static_cast<WPARAM>(rows - 1),
+                               reinterpret_cast<LPARAM>(&last)) != 0) {
+    below = last.bottom;
   }
+  POINT at{4, (below + client.bottom) / 2};
+  if (below >= client.bottom - 1) {
+    if (last.right >= client.right - 1) {
+      ADD_FAILURE() << "the list " << list << " has no empty space to click";
+      return;
+    }
+    at = POINT{(last.right + client.right) / 2, client.bottom / 2};
+  }
+  LVHITTESTINFO hit{};
+  hit.pt = at;
+  if (SendMessageW(view, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)) >= 0) {
+    ADD_FAILURE() << "the point chosen in " << list << " lies on a row";
+    return;
+  }
+  ActivateWindow(window);
+  PostButton(view, at, button);
+  HandlePending();
+}
+
+void PressDownArrow(Window& window, std::string_view control) {
+  const HWND target = WindowOfControl(window.Get(control), control);
+  if (target == nullptr) return;
+  ActivateWindow(window);
+  SetFocus(target);
+  SendMessageW(target, WM_KEYDOWN, VK_DOWN, 1);
+  SendMessageW(target, WM_KEYUP, VK_DOWN, 1 | (1u << 30) | (1u << 31));
   HandlePending();
 }
 
@@ -81,6 +113,29 @@ void TypeInto(Window& window, std::string_view box, std::string_view gbkText) {
   for (const wchar_t unit : internal::GbkToWide(gbkText)) {
     SendMessageW(target, WM_CHAR, unit, 1);
   }
+  HandlePending();
+}
+
+void PasteInto(Window& window, std::string_view box, std::string_view gbkText) {
+  const HWND target = WindowOfControl(window.Get(box), box);
+  if (target == nullptr) return;
+  ActivateWindow(window);
+  SetFocus(target);
+  const std::wstring text = internal::GbkToWide(gbkText);
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (block == nullptr || !OpenClipboard(ToSystem(window.Handle()))) {
+    if (block != nullptr) GlobalFree(block);
+    ADD_FAILURE() << "the clipboard cannot be filled";
+    return;
+  }
+  std::memcpy(GlobalLock(block), text.c_str(), bytes);
+  GlobalUnlock(block);
+  EmptyClipboard();
+  // The clipboard owns the block once it took it.
+  if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
+  CloseClipboard();
+  SendMessageW(target, WM_PASTE, 0, 0);
   HandlePending();
 }
 
@@ -105,6 +160,10 @@ std::string ShownText(Window& window, std::string_view control) {
 bool ShownOnScreen(Window& window, std::string_view control) {
   const HWND target = WindowOfControl(window.Get(control), control);
   return target != nullptr && IsWindowVisible(target);
+}
+
+bool ShownOnTop(Window& window) {
+  return (GetWindowLongPtrW(ToSystem(window.Handle()), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
 bool ShownEnabled(Window& window, std::string_view control) {

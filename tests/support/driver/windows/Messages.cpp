@@ -42,4 +42,18 @@ void PostClick(HWND window, POINT at) {
   PostMessageW(window, WM_LBUTTONUP, 0, place);
 }
 
+void PostButton(HWND window, POINT at, Button button) {
+  POINT onScreen = at;
+  ClientToScreen(window, &onScreen);
+  SetCursorPos(onScreen.x, onScreen.y);
+  const LPARAM place = MAKELPARAM(at.x, at.y);
+  if (button == Button::Left) {
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, place);
+    PostMessageW(window, WM_LBUTTONUP, 0, place);
+  } else {
+    PostMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, place);
+    PostMessageW(window, WM_RBUTTONUP, 0, place);
+  }
+}
+
 }  // namespace runtime::driver::windows

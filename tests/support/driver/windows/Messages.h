@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/runtime/windows/internal/ControlBase.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::driver::windows {
 
@@ -23,5 +24,9 @@ void HandlePending();
 // its queue for the dialog's own loop to take.
 void SendClick(HWND window, POINT at);
 void PostClick(HWND window, POINT at);
+// A press and release of `button` at `at` (client coordinates), with the pointer moved there
+// first, posted to the window's queue as the pointer's messages come: a control may wait for the
+// release in a loop of its own, which then finds it.
+void PostButton(HWND window, POINT at, Button button);
 
 }  // namespace runtime::driver::windows
