@@ -68,6 +68,19 @@ void DrivenMainWindowTest::TypeBoxes(const WeaponEntry& entry) {
   for (std::size_t k = 0; k < boxes.size(); ++k) driver::TypeInto(window(), boxes[k], entry[k]);
 }
 
+std::string DrivenMainWindowTest::TextBuffer() {
+  return window().Get("超级编辑框1").GetText();
+}
+
+void DrivenMainWindowTest::LoadThroughButton(const std::filesystem::path* file) {
+  auto dialog = driver::AnswerNextFileDialog(file != nullptr ? std::optional(*file) : std::nullopt);
+  driver::Click(window(), kLoadButton);
+  EXPECT_TRUE(dialog->Shown());
+  if (file != nullptr) {
+    EXPECT_TRUE(dialog->Accepted()) << *file;
+  }
+}
+
 std::string DrivenMainWindowTest::ShownStatus() {
   std::string shown;
   int count = 0;

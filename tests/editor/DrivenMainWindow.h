@@ -3,6 +3,7 @@
 // the test driver alone, so that its tests run on every backend; destroyed after the case. Reads
 // and fills the weapon table and the input boxes as weapon entries. Every text is GBK bytes.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ class DrivenMainWindowTest : public ::testing::Test {
   void SetBoxes(const WeaponEntry& entry);
   // Types each field into its box key by key (through the boxes' key filters).
   void TypeBoxes(const WeaponEntry& entry);
+  // The hidden text buffer's content.
+  std::string TextBuffer();
+  // Runs the load command from "打开文本" and answers its dialog with `file` (or cancels).
+  void LoadThroughButton(const std::filesystem::path* file);
 
   // The status box that is visible, to the runtime and on screen alike: its name when exactly
   // one is, otherwise a description of what is wrong.
@@ -47,6 +52,7 @@ class DrivenMainWindowTest : public ::testing::Test {
   static constexpr std::string_view kTable = "超级列表框1";
   static constexpr std::string_view kAddButton = "添加武器按钮";
   static constexpr std::string_view kModifyButton = "修改武器按钮";
+  static constexpr std::string_view kLoadButton = "打开文本按钮";
   static constexpr std::string_view kOnTopBox = "选择框1";
   static constexpr std::string_view kWaiting = "等待数据标签";
   static constexpr std::string_view kBusy = "正在数据标签";

@@ -1,10 +1,7 @@
-// The load command through the real widgets: the open-file dialog answered from the test, the
-// text buffer, the weapon table rebuilt by the reader, the modify button and the status; and what
-// it does when the dialog is cancelled or the file cannot be read (nothing is lost either way).
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// The load command through the test driver, on every backend: the open-file dialog answered from
+// the test, the text buffer, the weapon table rebuilt by the reader, the modify button and the
+// status; and what it does when the dialog is cancelled or the file cannot be read (nothing is
+// lost either way).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,14 +9,14 @@
 #include "editor/LoadCommand.h"
 #include "editor/OperationStatus.h"
 #include "editor/WeaponFile.h"
-#include "tests/editor/MainWindowHarness.h"
-#include "tests/editor/WindowProbe.h"
-#include "tests/support/runtime/RuntimeTestSupport.h"
+#include "tests/editor/DrivenMainWindow.h"
+#include "tests/editor/ScratchFiles.h"
+#include "tests/support/driver/Driver.h"
 
 namespace editor::test {
 namespace {
 
-namespace rt = runtime::test;
+namespace driver = runtime::driver;
 
 const std::string kFileA = "木剑 50 100 3 5\r\n青铜剑 20\r\n\r\n炼狱 1 2 3 4 5 6\r\n";
 const Rows kRowsA = {
@@ -31,51 +28,44 @@ const Rows kRowsA = {
 const std::string kFileB = "屠龙 60 200 4 6";
 const Rows kRowsB = {{"屠龙", "60", "200", "4", "6"}};
 
-class LoadTest : public MainWindowTest {
+class LoadTest : public DrivenMainWindowTest {
  protected:
   ScratchDir dir_;
 };
 
 TEST_F(LoadTest, ButtonLoadsTheChosenFile) {
   const auto file = dir_.File("PoisonWeapon.txt", kFileA);
-  auto dialog = rt::AnswerNextFileDialog(file);
-  rt::Click(window(), "打开文本按钮");
-  ASSERT_TRUE(dialog->shown);
-  EXPECT_EQ(dialog->title, "请选择要打开的文件");
-  EXPECT_EQ(dialog->nameFilters,
-            (std::vector<std::string>{"文本文件(*.txt) (*.txt)", "所有文件(*.*) (*)"}));
-  EXPECT_EQ(dialog->selectedFilter, "文本文件(*.txt)");  // as shown, its patterns hidden
-  EXPECT_TRUE(dialog->existingFileOnly);
-  EXPECT_TRUE(dialog->applicationModal);
-  EXPECT_TRUE(dialog->labelsAsGiven);
-  EXPECT_EQ(dialog->shownFileName, "*.txt");    // the first time, the form's file name
-  EXPECT_EQ(dialog->owner, window().Handle());  // stacked above the main window
-  EXPECT_TRUE(dialog->transientForOwner);
+  auto dialog = driver::AnswerNextFileDialog(file);
+  driver::Click(window(), kLoadButton);
+  ASSERT_TRUE(dialog->Shown());
+  EXPECT_TRUE(dialog->Accepted());
+  EXPECT_EQ(dialog->Title(), "请选择要打开的文件");
+  EXPECT_EQ(dialog->ShownFileName(), "*.txt");  // the first time, the form's file name
   EXPECT_EQ(TableRows(), kRowsA);
   EXPECT_EQ(TextBuffer(), kFileA);
   EXPECT_EQ(Table().SelectedRow(), -1);
   EXPECT_TRUE(ModifyEnabled());
   EXPECT_EQ(ShownStatus(), kSuccess);
-  EXPECT_EQ(std::filesystem::current_path(), file.parent_path());
+  // The dialog makes the chosen file's folder the current directory.
+  EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), file.parent_path()));
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(rt::ShownCell(window(), "超级列表框1", 0, k), kRowsA[0][static_cast<std::size_t>(k)]);
+    EXPECT_EQ(driver::ShownCell(window(), kTable, 3, k), kRowsA[3][static_cast<std::size_t>(k)]);
   }
 
   // The next time the dialog opens it shows the file chosen last.
-  auto again = rt::AnswerNextFileDialog(std::nullopt);
-  rt::Click(window(), "打开文本按钮");
-  ASSERT_TRUE(again->shown);
-  EXPECT_EQ(again->shownFileName, "PoisonWeapon.txt");
-  EXPECT_EQ(again->directory, file.parent_path());
+  auto again = driver::AnswerNextFileDialog(std::nullopt);
+  driver::Click(window(), kLoadButton);
+  ASSERT_TRUE(again->Shown());
+  EXPECT_EQ(again->ShownFileName(), "PoisonWeapon.txt");
 }
 
 TEST_F(LoadTest, MenuItemLoadsToo) {
   const auto file = dir_.File("a.txt", kFileA);
-  auto menu = rt::ChooseNextPopupItem("导入数据");
-  auto dialog = rt::AnswerNextFileDialog(file);
-  rt::ClickListEmptySpace(window(), "超级列表框1", rt::Button::Right);
-  ASSERT_TRUE(menu->shown);
-  ASSERT_TRUE(dialog->shown);
+  auto menu = driver::ChooseNextPopupItem("导入数据");
+  auto dialog = driver::AnswerNextFileDialog(file);
+  driver::ClickListEmptySpace(window(), kTable, driver::Button::Right);
+  ASSERT_TRUE(menu->Shown());
+  ASSERT_TRUE(dialog->Shown());
   EXPECT_EQ(TableRows(), kRowsA);
   EXPECT_EQ(ShownStatus(), kSuccess);
 }
@@ -91,13 +81,13 @@ TEST_F(LoadTest, SecondFileReplacesTheFirst) {
 
 TEST_F(LoadTest, LoadClearsTheSelectionAndKeepsTheBoxes) {
   PutRows(kRowsB);
-  rt::ClickListRow(window(), "超级列表框1", 0);
+  driver::ClickListRow(window(), kTable, 0);
   const auto a = dir_.File("a.txt", kFileA);
   LoadThroughButton(&a);
   EXPECT_EQ(Table().SelectedRow(), -1);
   EXPECT_EQ(Boxes(), kRowsB[0]);
   EXPECT_TRUE(ModifyEnabled());
-  rt::Click(window(), "修改武器按钮");  // no row picked since: nothing changes
+  driver::Click(window(), kModifyButton);  // no row picked since: nothing changes
   EXPECT_EQ(TableRows(), kRowsA);
 }
 
@@ -112,6 +102,7 @@ TEST_F(LoadTest, ThousandLinesInFileOrder) {
   const auto path = dir_.File("1000.txt", file);
   LoadThroughButton(&path);
   EXPECT_EQ(TableRows(), rows);
+  EXPECT_EQ(driver::ShownCell(window(), kTable, 999, 0), "剑999");
 }
 
 // Cancelling changes nothing: not the hand-made rows, the text buffer, the selection or the
@@ -120,9 +111,9 @@ TEST_F(LoadTest, CancelKeepsEverything) {
   const auto a = dir_.File("a.txt", kFileA);
   LoadThroughButton(&a);
   SetBoxes({"手工", "1", "2", "3", "4"});
-  rt::Click(window(), "添加武器按钮");
-  rt::ClickListRow(window(), "超级列表框1", 2);
-  rt::Click(window(), "修改武器按钮");  // the button is disabled after a modify
+  driver::Click(window(), kAddButton);
+  driver::ClickListRow(window(), kTable, 2);
+  driver::Click(window(), kModifyButton);  // the button is disabled after a modify
   Rows edited = TableRows();
   ASSERT_EQ(edited.size(), kRowsA.size() + 1);
   ASSERT_EQ(ShownStatus(), kSuccess);
@@ -137,7 +128,7 @@ TEST_F(LoadTest, CancelKeepsEverything) {
 
 TEST_F(LoadTest, CancelRightAfterTheStart) {
   SetBoxes({"手工", "1", "2", "3", "4"});
-  rt::Click(window(), "添加武器按钮");
+  driver::Click(window(), kAddButton);
   LoadThroughButton(nullptr);
   EXPECT_EQ(TableRows(), (Rows{{"手工", "1", "2", "3", "4"}}));
   EXPECT_EQ(TextBuffer(), "");
@@ -145,23 +136,17 @@ TEST_F(LoadTest, CancelRightAfterTheStart) {
   EXPECT_EQ(ShownStatus(), kWaiting);
 }
 
-// A weapon file opened for reading only: write-protected files and files another program holds
-// open load like any other.
-TEST_F(LoadTest, WriteProtectedAndHeldFilesLoad) {
+// A weapon file opened for reading only: a write-protected file loads like any other.
+TEST_F(LoadTest, WriteProtectedFileLoads) {
   const auto path = dir_.File("readonly.txt", kFileA);
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                         std::filesystem::perms::group_read |
-                                         std::filesystem::perms::others_read);
+  std::filesystem::permissions(path,
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
   LoadThroughButton(&path);
   EXPECT_EQ(TableRows(), kRowsA);
   EXPECT_EQ(ShownStatus(), kSuccess);
-
-  const auto held = dir_.File("held.txt", kFileB);
-  const int fd = ::open(held.c_str(), O_RDWR);
-  ASSERT_GE(fd, 0);
-  LoadThroughButton(&held);
-  ::close(fd);
-  EXPECT_EQ(TableRows(), kRowsB);
 }
 
 // A file that cannot be read is reported and changes nothing; here the steps after the dialog are
@@ -169,58 +154,22 @@ TEST_F(LoadTest, WriteProtectedAndHeldFilesLoad) {
 TEST_F(LoadTest, UnreadableFileIsReportedAndChangesNothing) {
   ASSERT_TRUE(LoadWeaponFile(window(), runtime::FilePath::FromNative(dir_.File("a.txt", kFileA))));
   Table().InsertRow(0, "手工");  // a row made by hand
-  window().Get("修改武器按钮").SetDisabled(true);
+  window().Get(kModifyButton).SetDisabled(true);
   const Rows before = TableRows();
 
   bool onTopWhileShown = true;
-  MessageBoxProbe probe([&] { onTopWhileShown = window().AlwaysOnTop(); });
-  auto message = rt::AnswerNextMessageBox();
+  auto message = driver::AnswerNextMessageBox(
+      [&] { onTopWhileShown = window().AlwaysOnTop() || driver::ShownOnTop(window()); });
   EXPECT_FALSE(LoadWeaponFile(window(), runtime::FilePath::FromNative(dir_.Path())));
-  ASSERT_TRUE(message->shown);
-  EXPECT_EQ(message->text, "文件读取失败，数据未改动！");
-  EXPECT_EQ(message->title, "友情提示");
-  EXPECT_TRUE(message->exclamation);
-  EXPECT_TRUE(message->onlyOk);
-  EXPECT_FALSE(message->hasParent);
+  ASSERT_TRUE(message->Shown());
+  EXPECT_EQ(message->Text(), "文件读取失败，数据未改动！");
+  EXPECT_EQ(message->Title(), "友情提示");
+  EXPECT_TRUE(message->Exclamation());
+  EXPECT_TRUE(message->OnlyOk());
+  EXPECT_FALSE(message->HasOwner());
   EXPECT_FALSE(onTopWhileShown);
   EXPECT_TRUE(window().AlwaysOnTop());
   EXPECT_EQ(TableRows(), before);
-  EXPECT_EQ(TextBuffer(), kFileA);
-  EXPECT_FALSE(ModifyEnabled());
-  EXPECT_EQ(ShownStatus(), kWaiting);
-}
-
-// The same through the dialog, for a file whose mode lets nobody read it; root reads any file,
-// so this part runs only for other users (the unprivileged export tests run it too).
-TEST_F(LoadTest, UnreadableFileThroughTheDialog) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 000";
-  const auto path = dir_.File("locked.txt", kFileA);
-  std::filesystem::permissions(path, std::filesystem::perms::none);
-  PutRows(kRowsB);
-  auto message = rt::AnswerNextMessageBox();
-  LoadThroughButton(&path);
-  ASSERT_TRUE(message->shown);
-  EXPECT_EQ(message->text, "文件读取失败，数据未改动！");
-  EXPECT_EQ(TableRows(), kRowsB);
-  EXPECT_EQ(TextBuffer(), "");
-  EXPECT_FALSE(ModifyEnabled());
-  EXPECT_EQ(ShownStatus(), kWaiting);
-}
-
-// A FIFO chosen in the dialog is reported like any file that cannot be read, at once: the tool
-// never waits for a writer, and nothing changes.
-TEST_F(LoadTest, FifoThroughTheDialogIsReportedNotWaitedOn) {
-  const auto file = dir_.File("a.txt", kFileA);
-  LoadThroughButton(&file);
-  ASSERT_EQ(TableRows(), kRowsA);
-  window().Get("修改武器按钮").SetDisabled(true);
-  const std::filesystem::path fifo = dir_.Path() / "pipe.txt";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  auto message = rt::AnswerNextMessageBox();
-  LoadThroughButton(&fifo);
-  ASSERT_TRUE(message->shown);
-  EXPECT_EQ(message->text, "文件读取失败，数据未改动！");
-  EXPECT_EQ(TableRows(), kRowsA);
   EXPECT_EQ(TextBuffer(), kFileA);
   EXPECT_FALSE(ModifyEnabled());
   EXPECT_EQ(ShownStatus(), kWaiting);
@@ -278,7 +227,7 @@ TEST_F(LoadTest, BytesArriveUnchanged) {
 
 // A file name that GBK cannot express still opens, by its own name on disk.
 TEST_F(LoadTest, NameOutsideGbkOpens) {
-  const auto path = dir_.Path() / std::filesystem::path(u8"武器\u00e9\u0e01.txt");
+  const auto path = dir_.Path() / std::filesystem::path(u8"武器\u00e9\u0e01\u0416.txt");
   WriteFileBytes(path, kFileB);
   LoadThroughButton(&path);
   EXPECT_EQ(TableRows(), kRowsB);

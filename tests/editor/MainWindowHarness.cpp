@@ -1,7 +1,5 @@
 #include "tests/editor/MainWindowHarness.h"
 
-#include <stdlib.h>
-
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -16,40 +14,6 @@
 namespace editor::test {
 
 namespace rt = runtime::test;
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-ScratchDir::ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "editor_test_XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code error;
-  if (path_.empty()) return;
-  // Files a test made unreadable are still removable by their directory's owner.
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, error);
-  std::filesystem::remove_all(path_, error);
-}
-
-std::filesystem::path ScratchDir::File(std::string_view name, std::string_view bytes) {
-  // Each file in a folder of its own: the open-file dialog, answered from a test, keeps the file
-  // chosen last when another one of the same folder is typed in.
-  const std::filesystem::path folder = path_ / std::to_string(++files_);
-  std::filesystem::create_directory(folder);
-  const std::filesystem::path path = folder / std::filesystem::path(std::string(name));
-  WriteFileBytes(path, bytes);
-  return path;
-}
 
 std::filesystem::path TestExecutableDirectory() {
   std::error_code error;

@@ -1,7 +1,7 @@
 #pragma once
 // The main window opened for one test case on Qt's offscreen platform and destroyed after it,
-// with helpers that read and fill the weapon table and the input boxes as weapon entries, and a
-// scratch directory for weapon files. Every text is GBK bytes.
+// with helpers that read and fill the weapon table and the input boxes as weapon entries. Every
+// text is GBK bytes.
 
 #include <filesystem>
 #include <string>
@@ -13,29 +13,10 @@
 #include "editor/MainWindowForm.h"
 #include "editor/WeaponFile.h"
 #include "platform/runtime/Window.h"
+#include "tests/editor/ScratchFiles.h"
 #include "tests/editor/WeaponTableAccess.h"
 
 namespace editor::test {
-
-// The bytes of a file (empty when it cannot be read), and a file made of bytes.
-std::string FileBytes(const std::filesystem::path& path);
-void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
-
-// A fresh directory under the system's temporary directory, removed with its content at the end.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  // A file made of `bytes` in a new folder of its own inside the directory.
-  std::filesystem::path File(std::string_view name, std::string_view bytes);
-
- private:
-  std::filesystem::path path_;
-  int files_{0};
-};
 
 // The directory of the running test executable, where the export file goes.
 std::filesystem::path TestExecutableDirectory();

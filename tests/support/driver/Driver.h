@@ -50,6 +50,8 @@ void MoveFocusAway(Window& window, std::string_view control);
 
 // What the control shows on screen now: an edit box's text, a label's, a button's caption.
 std::string ShownText(Window& window, std::string_view control);
+// A list view's cell as shown (the view asks for it as it does to draw it).
+std::string ShownCell(Window& window, std::string_view list, int row, int column);
 // Whether the control is visible on screen, and enabled there.
 bool ShownOnScreen(Window& window, std::string_view control);
 bool ShownEnabled(Window& window, std::string_view control);
@@ -93,6 +95,8 @@ class FileDialogAnswer {
   virtual ~FileDialogAnswer() = default;
   virtual bool Shown() const = 0;
   virtual std::string Title() const = 0;
+  // The file name field's text when the dialog opened.
+  virtual std::string ShownFileName() const = 0;
   // The dialog took the file given (false after a cancel, or when it refused the file; a refused
   // file is then cancelled so the test goes on).
   virtual bool Accepted() const = 0;

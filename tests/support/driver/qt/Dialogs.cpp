@@ -31,6 +31,7 @@ class QtFileDialogAnswer final : public FileDialogAnswer {
       : record_(std::move(record)) {}
   bool Shown() const override { return record_->shown; }
   std::string Title() const override { return record_->title; }
+  std::string ShownFileName() const override { return record_->shownFileName; }
   bool Accepted() const override { return record_->accepted; }
 
  private:

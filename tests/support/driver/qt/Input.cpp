@@ -49,6 +49,10 @@ std::string ShownText(Window& window, std::string_view control) {
   return rt::ShownText(window, control);
 }
 
+std::string ShownCell(Window& window, std::string_view list, int row, int column) {
+  return rt::ShownCell(window, list, row, column);
+}
+
 bool ShownOnScreen(Window& window, std::string_view control) {
   return rt::WidgetShown(window, control);
 }

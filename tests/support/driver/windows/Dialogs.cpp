@@ -36,6 +36,7 @@ struct Seen {
   bool shown{false};
   std::string title;
   std::string text;
+  std::string fileName;
   bool accepted{false};
   bool exclamation{false};
   bool onlyOk{false};
@@ -277,6 +278,7 @@ class Watch {
       CloseMessageBox(dialog);
       return false;
     }
+    seen->fileName = internal::WideToGbk(internal::WindowText(FileNameField(dialog)));
     if (!answer_.file) {
       PressButton(dialog, IDCANCEL);
       return false;
@@ -337,6 +339,7 @@ class WindowsFileDialogAnswer final : public FileDialogAnswer {
   }
   bool Shown() const override { return seen_->shown; }
   std::string Title() const override { return seen_->title; }
+  std::string ShownFileName() const override { return seen_->fileName; }
   bool Accepted() const override { return seen_->accepted; }
 
  private:

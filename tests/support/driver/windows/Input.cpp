@@ -157,6 +157,20 @@ std::string ShownText(Window& window, std::string_view control) {
   return internal::WideToGbk(internal::WindowText(target));
 }
 
+std::string ShownCell(Window& window, std::string_view list, int row, int column) {
+  const HWND view = WindowOfControl(window.List(list), list);
+  if (view == nullptr) return {};
+  std::wstring text(4096, L'\0');
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = text.data();
+  item.cchTextMax = static_cast<int>(text.size());
+  const auto length = static_cast<std::size_t>(SendMessageW(
+      view, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
+  text.resize(length);
+  return internal::WideToGbk(text);
+}
+
 bool ShownOnScreen(Window& window, std::string_view control) {
   const HWND target = WindowOfControl(window.Get(control), control);
   return target != nullptr && IsWindowVisible(target);
