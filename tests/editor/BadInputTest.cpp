@@ -3,23 +3,24 @@
 // with the table, the text buffer and the modify button as they were; none crashes, hangs or
 // reports success for a failure. Files the open-file dialog takes go through the dialog; a file
 // that vanishes after the dialog and a directory are given to the steps that follow it.
-#include <unistd.h>
-
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "editor/LoadCommand.h"
 #include "editor/WeaponFile.h"
-#include "tests/editor/MainWindowHarness.h"
-#include "tests/support/runtime/RuntimeTestSupport.h"
+#include "tests/editor/DrivenMainWindow.h"
+#include "tests/editor/ScratchFiles.h"
+#include "tests/support/driver/Driver.h"
 
 namespace editor::test {
 namespace {
 
-namespace rt = runtime::test;
+namespace driver = runtime::driver;
 
 const std::string kLoaded = "木剑 50 100 3 5\r\n";
 
@@ -40,7 +41,7 @@ struct BadInput {
   std::function<std::filesystem::path(ScratchDir& dir)> make;
   Path through;
   bool unreadable;
-  bool needsNonRoot{false};
+  bool unreadableByItsMode{false};  // root reads it all the same
 };
 
 // A case reads as its name in test output.
@@ -67,7 +68,7 @@ const BadInput kCases[] = {
     {"zero_bytes", [](ScratchDir& dir) { return dir.File("empty.txt", ""); }, Path::DialogTakes,
      false},
     {"nul_bytes_only",
-     [](ScratchDir& dir) { return dir.File("nul.txt", std::string(65536, '\0')); },
+     [](ScratchDir& dir) { return dir.File("nuls.txt", std::string(65536, '\0')); },
      Path::DialogTakes, false},
     {"ctrl_z_only",
      [](ScratchDir& dir) { return dir.File("ctrlz.txt", std::string(65536, '\x1A')); },
@@ -76,24 +77,26 @@ const BadInput kCases[] = {
      Path::DialogTakes, false},
 };
 
-class BadInputTest : public MainWindowTest, public ::testing::WithParamInterface<BadInput> {
+class BadInputTest : public DrivenMainWindowTest, public ::testing::WithParamInterface<BadInput> {
  protected:
   ScratchDir dir_;
 };
 
 TEST_P(BadInputTest, ClearAnswerAndNothingLost) {
   const BadInput& input = GetParam();
-  if (input.needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 000";
   // What a user has before: a loaded file, a row added by hand, the modify button disabled.
   ASSERT_TRUE(LoadWeaponFile(window(), runtime::FilePath::FromNative(dir_.File("a.txt", kLoaded))));
   Table().InsertRow(0, "手工");
-  window().Get("修改武器按钮").SetDisabled(true);
+  window().Get(kModifyButton).SetDisabled(true);
   const Rows before = TableRows();
 
   const std::filesystem::path path = input.make(dir_);
+  if (input.unreadableByItsMode && std::ifstream(path).is_open()) {
+    GTEST_SKIP() << "this user (root) reads a file of mode 000";
+  }
   const std::string bytes = input.unreadable ? std::string() : FileBytes(path);
-  std::shared_ptr<rt::MessageRecord> message;
-  if (input.unreadable) message = rt::AnswerNextMessageBox();
+  std::unique_ptr<driver::MessageBoxAnswer> message;
+  if (input.unreadable) message = driver::AnswerNextMessageBox();
   if (input.through == Path::DialogTakes) {
     LoadThroughButton(&path);
   } else {
@@ -101,8 +104,8 @@ TEST_P(BadInputTest, ClearAnswerAndNothingLost) {
   }
 
   if (input.unreadable) {
-    ASSERT_TRUE(message->shown);
-    EXPECT_EQ(message->text, "文件读取失败，数据未改动！");
+    ASSERT_TRUE(message->Shown());
+    EXPECT_EQ(message->Text(), "文件读取失败，数据未改动！");
     EXPECT_EQ(TableRows(), before);
     EXPECT_EQ(TextBuffer(), kLoaded);
     EXPECT_FALSE(ModifyEnabled());

@@ -81,6 +81,18 @@ void DrivenMainWindowTest::LoadThroughButton(const std::filesystem::path* file) 
   }
 }
 
+std::string DrivenMainWindowTest::ExportThroughButton(std::function<void()> whileShown) {
+  auto message = driver::AnswerNextMessageBox(std::move(whileShown));
+  driver::Click(window(), "保存文件按钮");
+  EXPECT_TRUE(message->Shown());
+  EXPECT_EQ(message->Title(), "友情提示");
+  EXPECT_TRUE(message->Exclamation());
+  EXPECT_TRUE(message->OnlyOk());
+  EXPECT_TRUE(message->ProgramModal());
+  EXPECT_FALSE(message->HasOwner());
+  return message->Text();
+}
+
 std::string DrivenMainWindowTest::ShownStatus() {
   std::string shown;
   int count = 0;

@@ -4,6 +4,7 @@
 // and fills the weapon table and the input boxes as weapon entries. Every text is GBK bytes.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ class DrivenMainWindowTest : public ::testing::Test {
   std::string TextBuffer();
   // Runs the load command from "打开文本" and answers its dialog with `file` (or cancels).
   void LoadThroughButton(const std::filesystem::path* file);
+  // Runs the export command from "导出文本" and answers its message box, which must be the
+  // friendly one (exclamation, OK alone, no owner, modal for the program); its text.
+  // `whileShown` runs while the box is open.
+  std::string ExportThroughButton(std::function<void()> whileShown = {});
 
   // The status box that is visible, to the runtime and on screen alike: its name when exactly
   // one is, otherwise a description of what is wrong.

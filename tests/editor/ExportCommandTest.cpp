@@ -1,8 +1,7 @@
-// The export command through the real widgets: the export file "新PoisonWeapon.txt" beside this
-// test executable compared with the expected bytes, its replacement, the status sequence, the
-// message and the always-on-top state; and the load → export round trip.
-#include <sys/stat.h>
-
+// The export command through the test driver, on every backend: the export file
+// "新PoisonWeapon.txt" beside this test executable compared with the expected bytes, its
+// replacement, the status sequence, the message and the always-on-top state; and the load →
+// export round trip.
 #include <filesystem>
 #include <set>
 #include <string>
@@ -11,23 +10,23 @@
 #include "editor/ExportCommand.h"
 #include "editor/OperationStatus.h"
 #include "editor/WeaponFile.h"
-#include "tests/editor/MainWindowHarness.h"
-#include "tests/editor/WindowProbe.h"
-#include "tests/support/runtime/RuntimeTestSupport.h"
+#include "tests/editor/DrivenMainWindow.h"
+#include "tests/editor/ScratchFiles.h"
+#include "tests/support/driver/Driver.h"
 
 namespace editor::test {
 namespace {
 
-namespace rt = runtime::test;
+namespace driver = runtime::driver;
 
 const std::string kHeaderLine = ";武器名称 中毒几率 掉血数值 基本时间 扩展时间\r\n";
 const WeaponEntry kHeaderRow = {";武器名称", "中毒几率", "掉血数值", "基本时间", "扩展时间"};
 
-class ExportTest : public MainWindowTest {
+class ExportTest : public DrivenMainWindowTest {
  protected:
   void SetUp() override {
     std::filesystem::remove(ExportFileOnDisk());
-    MainWindowTest::SetUp();
+    DrivenMainWindowTest::SetUp();
   }
 
   ScratchDir dir_;
@@ -35,9 +34,9 @@ class ExportTest : public MainWindowTest {
 
 TEST_F(ExportTest, ExportFileNameAndPlace) {
   EXPECT_EQ(ExportFilePath().Native(), ExportFileOnDisk());
-  // "新" is D0 C2 in GBK and E6 96 B0 in the file system's UTF-8.
+  // "新" is D0 C2 in GBK, and the system's own character on disk.
   EXPECT_EQ(ExportFilePath().Ansi().substr(ExportFilePath().Ansi().size() - 18, 2), "\xD0\xC2");
-  EXPECT_EQ(ExportFileOnDisk().filename().string().substr(0, 3), "\xE6\x96\xB0");
+  EXPECT_EQ(ExportFileOnDisk().filename().u32string().front(), U'\u65B0');
 }
 
 TEST_F(ExportTest, EmptyTableGivesTheHeaderLineAlone) {
@@ -73,20 +72,18 @@ TEST_F(ExportTest, RowsAsTheWriterLaysThemOut) {
 TEST_F(ExportTest, StatusOnTopAndUntouchedState) {
   const Rows rows = {{"木剑", "50", "100", "3", "5"}, {"屠龙", "60", "200", "4", "6"}};
   PutRows(rows);
-  rt::ClickListRow(window(), "超级列表框1", 1);
+  driver::ClickListRow(window(), kTable, 1);
   SetBoxes({"x", "1", "", "", "9"});
   std::string statusWhileShown;
   bool onTopWhileShown = true;
-  MessageBoxProbe probe([&] {
+  ExportThroughButton([&] {
     statusWhileShown = ShownStatus();
-    onTopWhileShown = window().AlwaysOnTop() || rt::PeerStaysOnTop(window());
+    onTopWhileShown = window().AlwaysOnTop() || driver::ShownOnTop(window());
   });
-  ExportThroughButton();
-  EXPECT_TRUE(probe.Ran());
   EXPECT_EQ(statusWhileShown, kSuccess);
   EXPECT_FALSE(onTopWhileShown);
   EXPECT_TRUE(window().AlwaysOnTop());
-  EXPECT_TRUE(rt::PeerStaysOnTop(window()));
+  EXPECT_TRUE(driver::ShownOnTop(window()));
   EXPECT_EQ(TableRows(), rows);
   EXPECT_EQ(Table().SelectedRow(), 1);
   EXPECT_EQ(Boxes(), (WeaponEntry{"x", "1", "", "", "9"}));
@@ -95,10 +92,10 @@ TEST_F(ExportTest, StatusOnTopAndUntouchedState) {
 }
 
 TEST_F(ExportTest, WithOnTopUncheckedItStaysOff) {
-  rt::Click(window(), "选择框1");
+  driver::Click(window(), kOnTopBox);
   ExportThroughButton();
   EXPECT_FALSE(window().AlwaysOnTop());
-  EXPECT_FALSE(rt::PeerStaysOnTop(window()));
+  EXPECT_FALSE(driver::ShownOnTop(window()));
 }
 
 // Each export replaces the file as a whole, by a new file renamed over the old one: a link to the
@@ -114,9 +111,9 @@ TEST_F(ExportTest, SecondExportReplacesTheFirst) {
     before.insert(entry.path());
   }
 
-  auto menu = rt::ChooseNextPopupItem("删除选中");
-  rt::ClickListRow(window(), "超级列表框1", 0, rt::Button::Right);
-  ASSERT_TRUE(menu->shown);
+  auto menu = driver::ChooseNextPopupItem("删除选中");
+  driver::ClickListRow(window(), kTable, 0, driver::Button::Right);
+  ASSERT_TRUE(menu->Shown());
   ExportThroughButton();
   EXPECT_EQ(FileBytes(ExportFileOnDisk()), kHeaderLine + "屠龙 60 200 4 6 \r\n");
   EXPECT_EQ(FileBytes(link), first);
@@ -170,11 +167,10 @@ TEST_F(ExportTest, FailedWriteIsReported) {
   PutRows({{"木剑", "50", "100", "3", "5"}});
   bool onTopWhileShown = true;
   std::string statusWhileShown;
-  MessageBoxProbe probe([&] {
-    onTopWhileShown = window().AlwaysOnTop();
+  const std::string message = ExportThroughButton([&] {
+    onTopWhileShown = window().AlwaysOnTop() || driver::ShownOnTop(window());
     statusWhileShown = ShownStatus();
   });
-  const std::string message = ExportThroughButton();
   std::filesystem::remove_all(ExportFileOnDisk());
   EXPECT_EQ(message, "文件生成失败，请检查软件目录是否可写！");
   EXPECT_EQ(statusWhileShown, kWaiting);

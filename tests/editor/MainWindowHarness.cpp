@@ -15,15 +15,6 @@ namespace editor::test {
 
 namespace rt = runtime::test;
 
-std::filesystem::path TestExecutableDirectory() {
-  std::error_code error;
-  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
-std::filesystem::path ExportFileOnDisk() {
-  return TestExecutableDirectory() / std::filesystem::path(u8"新PoisonWeapon.txt");
-}
-
 void MainWindowTest::SetUp() {
   runtime::Window* opened = runtime::LoadWindow(MainWindowForm(Options()));
   ASSERT_NE(opened, nullptr);

@@ -18,11 +18,6 @@
 
 namespace editor::test {
 
-// The directory of the running test executable, where the export file goes.
-std::filesystem::path TestExecutableDirectory();
-// The export file by its name on disk: "新PoisonWeapon.txt" in UTF-8.
-std::filesystem::path ExportFileOnDisk();
-
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override;

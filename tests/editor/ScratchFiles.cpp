@@ -5,6 +5,8 @@
 #include <random>
 #include <system_error>
 
+#include "tests/support/program/ProgramFile.h"
+
 namespace editor::test {
 
 std::string FileBytes(const std::filesystem::path& path) {
@@ -15,6 +17,14 @@ std::string FileBytes(const std::filesystem::path& path) {
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::filesystem::path TestExecutableDirectory() {
+  return test_support::ProgramFile().parent_path();
+}
+
+std::filesystem::path ExportFileOnDisk() {
+  return TestExecutableDirectory() / std::filesystem::path(u8"新PoisonWeapon.txt");
 }
 
 ScratchDir::ScratchDir() {

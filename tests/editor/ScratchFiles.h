@@ -1,7 +1,8 @@
 #pragma once
 // Weapon files for the main window's tests on every system: a file's bytes read and written as
-// they are, and a scratch directory under the system's temporary directory, removed with its
-// content at the end. A file that cannot be read reads as empty.
+// they are, a scratch directory under the system's temporary directory, removed with its content
+// at the end, and the export file beside the test program. A file that cannot be read reads as
+// empty.
 
 #include <filesystem>
 #include <string>
@@ -11,6 +12,11 @@ namespace editor::test {
 
 std::string FileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// The directory of the running test program, where the export file goes.
+std::filesystem::path TestExecutableDirectory();
+// The export file by its name on disk: "新PoisonWeapon.txt" in the system's own encoding.
+std::filesystem::path ExportFileOnDisk();
 
 class ScratchDir {
  public:

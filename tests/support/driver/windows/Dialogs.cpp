@@ -261,7 +261,10 @@ class Watch {
   // One look; false when the watch is over.
   bool Tick() {
     const std::shared_ptr<Seen> seen = seen_.lock();
-    if (seen == nullptr || GetTickCount() - start_ > kGiveUpMilliseconds) return false;
+    if (seen == nullptr || GetTickCount() - start_ > kGiveUpMilliseconds) {
+      GiveUp();
+      return false;
+    }
     if (answered_ != nullptr) return Confirming(*seen);
     const HWND dialog = FindDialog(wanted_);
     if (dialog == nullptr) return true;
@@ -302,6 +305,14 @@ class Watch {
       return false;
     }
     return true;
+  }
+
+  // A file dialog that neither took the file nor refused it in a box of its own is cancelled, so
+  // that the test goes on (and fails) rather than waiting for it forever.
+  void GiveUp() {
+    if (answered_ == nullptr || !IsWindow(answered_)) return;
+    if (const HWND box = FindDialog(Wanted::MessageBox)) CloseMessageBox(box);
+    PressButton(answered_, IDCANCEL);
   }
 
   Wanted wanted_;
