@@ -150,7 +150,8 @@ QWidget* MakeBoxWidget(const ControlContext& context) {
     auto* line = new LineBox(context.parent, spec.input);
     line->setMaxLength(std::numeric_limits<int>::max());
     line->setFrame(spec.border);
-    line->setAlignment(HorizontalAlignment(spec.align) | Qt::AlignVCenter);
+    // The platform's single-line edit box draws its line at the top, not centred in a tall box.
+    line->setAlignment(HorizontalAlignment(spec.align) | Qt::AlignTop);
     line->setReadOnly(spec.input == InputKind::ReadOnly);
     return line;
   }

@@ -1,6 +1,13 @@
-// Group box: a captioned frame whose children are placed from its top-left corner. The caption
-// is left-aligned in the form's caption colour on the box's own background.
+// Group box: a captioned frame whose children are placed from its top-left corner, drawn as the
+// platform draws one: the frame runs from the middle of the caption's line down (the style's group
+// box frame: flat silver in the silver look), and the caption sits on its top line, a few pixels
+// in from the side it is aligned to, in the form's caption colour on the box's own background,
+// which breaks the line behind it.
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "platform/runtime/internal/Alignment.h"
 #include "platform/runtime/internal/Colours.h"
@@ -10,6 +17,37 @@
 namespace runtime::internal {
 
 namespace {
+
+constexpr int kCaptionIndent = 8;  // from the frame's side to the caption
+constexpr int kCaptionGap = 2;     // the line stays broken this far beside the caption
+
+class CaptionedFrame final : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QString caption = title();
+    const int captionHeight = metrics.height();
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, captionHeight / 2, width(), height() - captionHeight / 2);
+    frame.lineWidth = 1;
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
+    if (caption.isEmpty()) return;
+    const int captionWidth = metrics.horizontalAdvance(caption);
+    int left = kCaptionIndent;
+    if ((alignment() & Qt::AlignHCenter) != 0) left = (width() - captionWidth) / 2;
+    if ((alignment() & Qt::AlignRight) != 0) left = width() - captionWidth - kCaptionIndent;
+    painter.fillRect(QRect(left - kCaptionGap, 0, captionWidth + 2 * kCaptionGap, captionHeight),
+                     palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(left, 0, captionWidth, captionHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+  }
+};
 
 class GroupBox final : public WidgetControl<Control> {
  public:
@@ -31,7 +69,7 @@ class GroupBox final : public WidgetControl<Control> {
 }  // namespace
 
 std::unique_ptr<ControlParts> MakeGroupBox(const ControlContext& context) {
-  return std::make_unique<GroupBox>(context, new QGroupBox(context.parent));
+  return std::make_unique<GroupBox>(context, new CaptionedFrame(context.parent));
 }
 
 }  // namespace runtime::internal

@@ -1,15 +1,18 @@
-// The list view: a report view over ListModel with a single-line border,
-// full-row single selection, light grey grid lines, uniform row heights, headers that keep their
-// order and take no clicks but can be resized, no sorting, no in-place editing, and the selection
-// drawn only while the list has the focus. A left click anywhere in the list runs ListLeftClick
-// after the button is released (a click on empty space clears the selection first); a right click
-// selects the row under the cursor (or clears the selection) and runs ListRightClick. Keyboard
-// moves of the selection run nothing.
+// The list view: a report view over ListModel with a single-line border, full-row single
+// selection, light grey grid lines along the top of each row and the right of each column, rows as
+// high as the font's line and one pixel (as the platform's list view spaces them), headers that
+// keep their order and take no clicks but can be resized, no sorting, no in-place editing, and the
+// selection drawn only while the list has the focus. A left click anywhere in the list runs
+// ListLeftClick after the button is released (a click on empty space clears the selection first);
+// a right click selects the row under the cursor (or clears the selection) and runs ListRightClick.
+// Keyboard moves of the selection run nothing.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <functional>
@@ -23,14 +26,16 @@ namespace runtime::internal {
 
 namespace {
 
-constexpr int kRowHeight = 18;
 // Grid lines are light grey over any background, as a standard list view draws them (Qt's own
 // grid takes a shade of the background, which is invisible on black).
 const QColor kGridLine(192, 192, 192);
 
 class TableView final : public QTableView {
  public:
-  using QTableView::QTableView;
+  explicit TableView(QWidget* parent)
+      : QTableView(parent), rowHeight_(QFontMetrics(font()).height() + 1) {}
+
+  int RowHeight() const { return rowHeight_; }
 
   std::function<void()> onLeftClick;
   std::function<void()> onRightClick;
@@ -70,16 +75,16 @@ class TableView final : public QTableView {
   }
 
  private:
-  // A line along the bottom of every row's slot and the right edge of every column, across the
+  // A line along the top of every row's slot and the right edge of every column, across the
   // whole list: its empty part below the rows shows the grid too.
   void PaintGrid() {
     QPainter painter(viewport());
     painter.setPen(QPen(kGridLine, 1));
     const int width = viewport()->width();
     const int height = viewport()->height();
-    int y = kRowHeight - 1 - verticalOffset();
-    if (y < 0) y += (-y + kRowHeight - 1) / kRowHeight * kRowHeight;  // first row on screen
-    for (; y < height; y += kRowHeight) painter.drawLine(0, y, width - 1, y);
+    int y = -verticalOffset();
+    if (y < 0) y += (-y + rowHeight_ - 1) / rowHeight_ * rowHeight_;  // first row on screen
+    for (; y < height; y += rowHeight_) painter.drawLine(0, y, width - 1, y);
     for (int column = 0; column < model()->columnCount(); ++column) {
       if (isColumnHidden(column)) continue;
       const int x = columnViewportPosition(column) + columnWidth(column) - 1;
@@ -107,6 +112,7 @@ class TableView final : public QTableView {
     }
   }
 
+  int rowHeight_;
   bool leftPressed_ = false;
   bool rightPressed_ = false;
 };
@@ -131,7 +137,7 @@ class ListViewControl final : public WidgetControl<ListView> {
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(1);
-    rows->setDefaultSectionSize(kRowHeight);
+    rows->setDefaultSectionSize(view->RowHeight());
     QHeaderView* header = view->horizontalHeader();
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
@@ -152,6 +158,9 @@ class ListViewControl final : public WidgetControl<ListView> {
     }
     header->setPalette(standard);
     header->setAutoFillBackground(true);
+    // The scroll bars too are standard ones, not yellow on black.
+    view->horizontalScrollBar()->setPalette(standard);
+    view->verticalScrollBar()->setPalette(standard);
     HideSelectionWhileUnfocused(view);
     FormWindow& window = context.window;
     const Text name = context.spec.name;

@@ -101,16 +101,17 @@ loaded_look() {
 e2e_within 3 loaded_look || fail "the modify button stayed greyed after the load"
 check_buttons "$out/look-loaded.png" yes
 
-# Grid lines: full-width light grey lines one row (18 pixels) apart, rows loaded and none selected.
+# Grid lines: full-width light grey lines along the top of each row, one row (the font's 14-pixel
+# line and one pixel: 15 pixels) apart, rows loaded and none selected.
 read -r -a rows <<<"$(grid_rows "$out/look-loaded.png")"
 [ "${#rows[@]}" -ge 4 ] || fail "the weapon table shows ${#rows[@]} grid lines: ${rows[*]:-none}"
 for ((i = 1; i < ${#rows[@]}; i++)); do
-  [ $((rows[i] - rows[i - 1])) -eq 18 ] || fail "grid lines not one row apart: ${rows[*]}"
+  [ $((rows[i] - rows[i - 1])) -eq 15 ] || fail "grid lines not one row apart: ${rows[*]}"
 done
 # Between columns: the first column's right edge (100 pixels wide) in the middle of a row.
-[ "$(count "$out/look-loaded.png" 98 $((147 + rows[1] - 9)) 6 1 grid)" -ge 1 ] ||
+[ "$(count "$out/look-loaded.png" 98 $((147 + rows[0] + 7)) 6 1 grid)" -ge 1 ] ||
   fail "no grid line between the first two columns"
-echo "loaded: modify enabled with a dark caption, ${#rows[@]} grid lines 18 pixels apart"
+echo "loaded: modify enabled with a dark caption, ${#rows[@]} grid lines 15 pixels apart"
 
 kill "$tool_pid" 2>/dev/null || true
 echo "PASS: own colours, greyed disabled caption, check box on black, visible grid"

@@ -197,7 +197,8 @@ TEST_F(MainWindowTest, ColoursOnScreen) {
   EXPECT_EQ(opened.At(box.left + box.width - 1, box.top + box.height - 2), runtime::kBlack);
   EXPECT_EQ(opened.Count({box.left + 22, box.top, box.width - 22, box.height - 1}, rt::Light), 0);
 
-  // Full-width light grey lines across the table, one row height (18 pixels) apart.
+  // Full-width light grey lines across the table, one row height apart: the 12-pixel font's
+  // 14-pixel line and one pixel, as the platform's list view spaces its rows.
   const rt::Place table = placeOf("超级列表框1");
   std::vector<int> lines;
   for (int y = table.top; y < table.top + table.height; ++y) {
@@ -209,7 +210,7 @@ TEST_F(MainWindowTest, ColoursOnScreen) {
     }
   }
   ASSERT_GE(lines.size(), 4u);
-  for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i] - lines[i - 1], 18);
+  for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i] - lines[i - 1], 15);
 
   // A row pick enables the modify button, which shows the dark caption of its neighbours at once.
   rt::ClickListRow(window(), "超级列表框1", 1);

@@ -189,7 +189,9 @@ TEST_F(ListViewTest, KeyboardMovesOfTheSelectionRunNothing) {
 }
 
 TEST_F(ListViewTest, GridLinesAreLightGreyOverTheBlackBetweenRowsAndColumns) {
-  constexpr int kRowHeight = 18;
+  // Rows are the 12-pixel font's 14-pixel line and one pixel high, as the platform's list view
+  // spaces them.
+  constexpr int kRowHeight = 15;
   ClickLog log;
   FormSpec form = ListForm(log);
   form.border = Border::None;  // snapshot and client area coincide
@@ -200,8 +202,8 @@ TEST_F(ListViewTest, GridLinesAreLightGreyOverTheBlackBetweenRowsAndColumns) {
   const SnapshotPixels shot(window->Snapshot());
   const Place list = PlaceInClientArea(*window, "list");
   auto isGrid = [](Rgb c) { return c == Rgb{192, 192, 192}; };  // light grey
-  // Down a line right of the last column (no header text, no cell text there): a grid line at
-  // the bottom of each row, the three rows and the empty slots after them, black between.
+  // Down a line right of the last column (no header text, no cell text there): a grid line along
+  // the top of each row, the three rows and the empty slots after them, black between.
   const int x = list.left + 300;
   std::vector<int> rows;
   for (int y = list.top; y < list.top + list.height; ++y) {
@@ -216,7 +218,7 @@ TEST_F(ListViewTest, GridLinesAreLightGreyOverTheBlackBetweenRowsAndColumns) {
   }
   // Along the middle of the second row and of an empty slot: a line at the right edge of each
   // column (100, 70 and 70 pixels wide), black beside it.
-  for (const int y : {rows[0] + kRowHeight / 2, rows[3] + kRowHeight / 2}) {
+  for (const int y : {rows[1] + kRowHeight / 2, rows[4] + kRowHeight / 2}) {
     SCOPED_TRACE("y " + std::to_string(y));
     std::vector<int> edges;
     for (int at = list.left + 2; at < list.left + list.width - 2; ++at) {

@@ -1,5 +1,10 @@
 // The runtime's silver look: bordered controls get a flat one-pixel RGB(198, 196, 215) frame,
-// while their own text and background colours stay. Checked on the pixels of a snapshot.
+// while their own text and background colours stay; a group box's caption sits on its top frame
+// line, a check box shows the platform's 13-pixel indicator with a dark mark, and a list's cells
+// and column titles start 6 pixels in from their column. Checked on the pixels of a snapshot.
+#include <algorithm>
+#include <string>
+
 #include "tests/platform/runtime/TestWindow.h"
 #include "tests/support/runtime/SnapshotPixels.h"
 
@@ -7,8 +12,63 @@ namespace runtime::test {
 namespace {
 
 constexpr Rgb kFrame{198, 196, 215};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kOrange{255, 128, 0};
 
-class ThemingTest : public RuntimeTest {};
+// The smallest place holding every pixel of `area` that `test` holds for; empty if none does.
+Place InkOf(const SnapshotPixels& shot, const Place& area, bool (*test)(Rgb)) {
+  int left = area.left + area.width, top = area.top + area.height, right = -1, bottom = -1;
+  for (int y = area.top; y < area.top + area.height; ++y) {
+    for (int x = area.left; x < area.left + area.width; ++x) {
+      if (!test(shot.At(x, y))) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+bool RedInk(Rgb c) {
+  return c.r > 96 && c.g < 64 && c.b < 64;
+}
+bool OrangeInk(Rgb c) {
+  return c.r > 96 && c.g > c.r / 4 && c.g < c.r * 3 / 4 && c.b < 32;
+}
+bool YellowInk(Rgb c) {
+  return c.r > 96 && c.g > 96 && c.b < 64;
+}
+bool NotBlack(Rgb c) {
+  return !(c == kBlack);
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// Borderless (snapshot and client area coincide), silver from its creation.
+FormSpec LookForm() {
+  FormSpec form = SmallForm(320, 260);
+  form.border = Border::None;
+  // clang-format off
+  form.controls = {
+    {.name = "group1", .kind = ControlKind::GroupBox, .left = 0, .top = 2, .width = 200, .height = 60, .text = "分组参数", .textColor = kRed, .backColor = kBlack, .align = Align::Left},
+    {.name = "check1", .kind = ControlKind::CheckBox, .left = 10, .top = 70, .width = 60, .height = 24, .text = "选项", .textColor = kOrange, .backColor = kBlack, .align = Align::Left, .checked = true},
+    {.name = "list", .kind = ControlKind::ListView, .left = 0, .top = 100, .width = 300, .height = 150, .textColor = Rgb{255, 255, 0}, .columns = {{"项目名称", 100, Align::Left}, {"数量", 70, Align::Center}}},
+  };
+  // clang-format on
+  form.bindings = {{Event::Created, "", [](Window&) { EnableTheming(3); }}};
+  return form;
+}
+#pragma GCC diagnostic pop
+
+class ThemingTest : public RuntimeTest {
+ protected:
+  SnapshotPixels Shot(Window& window) {
+    ProcessEvents(10);
+    return SnapshotPixels(window.Snapshot());
+  }
+};
 
 TEST_F(ThemingTest, BorderedControlsGetTheFlatSilverFrame) {
   FormSpec form = SmallForm(300, 200);
@@ -50,6 +110,92 @@ TEST_F(ThemingTest, BorderedControlsGetTheFlatSilverFrame) {
   ASSERT_TRUE(later);
   ProcessEvents(10);
   EXPECT_EQ(SnapshotPixels(later->Snapshot()).At(10, 10), kFrame);
+}
+
+TEST_F(ThemingTest, AGroupBoxsCaptionSitsOnItsTopFrameLine) {
+  LoadedWindow window(LookForm());
+  ASSERT_TRUE(window);
+  const SnapshotPixels shot = Shot(*window);
+  const Place box = PlaceInClientArea(*window, "group1");
+  // The top line, found left of the caption: lower than the box's top, through the caption's line.
+  int line = box.top;
+  while (line < box.top + 20 && !(shot.At(box.left + 2, line) == kFrame)) ++line;
+  const Place caption = InkOf(shot, {box.left, box.top, box.width, 20}, RedInk);
+  ASSERT_GT(caption.width, 0);
+  EXPECT_GT(line, caption.top);
+  EXPECT_LT(line, caption.top + caption.height - 1);
+  // The sides and the bottom run along the box's edges, from the top line down.
+  for (const int y : {line + 1, box.top + box.height / 2, box.top + box.height - 2}) {
+    EXPECT_EQ(shot.At(box.left, y), kFrame) << y;
+    EXPECT_EQ(shot.At(box.left + box.width - 1, y), kFrame) << y;
+  }
+  EXPECT_EQ(shot.At(box.left + box.width / 2, box.top + box.height - 1), kFrame);
+  EXPECT_EQ(shot.At(box.left, line - 1), kBlack);
+  // The caption a few pixels in from the left frame; the line broken behind it and beyond it by
+  // a pixel or two, and whole again after it.
+  EXPECT_GE(caption.left - box.left, 6);
+  EXPECT_LE(caption.left - box.left, 11);
+  EXPECT_EQ(shot.Count({box.left, line, 5, 1}, [](Rgb c) { return c == kFrame; }), 5);
+  EXPECT_EQ(
+      shot.Count({caption.left - 1, line, caption.width + 2, 1}, [](Rgb c) { return c == kFrame; }),
+      0);
+  const int after = caption.left + caption.width + 4;
+  EXPECT_EQ(
+      shot.Count({after, line, box.left + box.width - after, 1}, [](Rgb c) { return c == kFrame; }),
+      box.left + box.width - after);
+}
+
+TEST_F(ThemingTest, ACheckBoxShowsAThirteenPixelIndicatorWithADarkMark) {
+  LoadedWindow window(LookForm());
+  ASSERT_TRUE(window);
+  const Place box = PlaceInClientArea(*window, "check1");
+  const SnapshotPixels checked = Shot(*window);
+  // At the box's left edge, vertically centred, 13 by 13; a dark mark on white inside it, none of
+  // the caption's orange.
+  const Place indicator = InkOf(checked, {box.left, box.top, 16, box.height}, NotBlack);
+  EXPECT_EQ(indicator, (Place{box.left, box.top + (box.height - 13) / 2, 13, 13}));
+  const Place inside{indicator.left + 1, indicator.top + 1, 11, 11};
+  EXPECT_GT(checked.Count(inside, Dark), 0);
+  EXPECT_GT(checked.Count(inside, [](Rgb c) { return c == Rgb{255, 255, 255}; }), 0);
+  EXPECT_EQ(checked.Count(inside, OrangeInk), 0);
+  // The caption 4 pixels after the indicator (and a pixel or two of the glyphs' own bearing).
+  const Place caption =
+      InkOf(checked, {box.left + 13, box.top, box.width - 13, box.height}, OrangeInk);
+  EXPECT_GE(caption.left, box.left + 13 + 4);
+  EXPECT_LE(caption.left, box.left + 13 + 4 + 2);
+  // Unchecked: the white square alone.
+  window->Get("check1").SetChecked(false);
+  EXPECT_EQ(Shot(*window).Count(inside, Dark), 0);
+}
+
+TEST_F(ThemingTest, ListCellsAndTitlesStartSixPixelsInFromTheirColumn) {
+  LoadedWindow window(LookForm());
+  ASSERT_TRUE(window);
+  ListView& list = window->List("list");
+  for (int i = 0; i < 3; ++i) list.SetCell(list.AppendRow(), 0, "项目" + std::to_string(i));
+  const SnapshotPixels shot = Shot(*window);
+  const Place place = PlaceInClientArea(*window, "list");
+  const int column = place.left + 1;  // inside the frame
+  // The first column's title, dark on the light header.
+  const Place title = InkOf(shot, {column, place.top + 1, 99, 16}, Dark);
+  ASSERT_GT(title.width, 0);
+  EXPECT_GE(title.left - column, 6);
+  EXPECT_LE(title.left - column, 8);
+  // Each row's text as far in, below the grid line along the row's top.
+  auto isGrid = [](Rgb c) { return c == Rgb{192, 192, 192}; };
+  int line = place.top + 1;
+  while (line < place.top + place.height && !isGrid(shot.At(place.left + 150, line))) ++line;
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    const int top = line + row * 15;
+    EXPECT_TRUE(isGrid(shot.At(place.left + 150, top)));
+    const Place text = InkOf(shot, {column, top, 99, 15}, YellowInk);
+    ASSERT_GT(text.width, 0);
+    EXPECT_GE(text.left - column, 6);
+    EXPECT_LE(text.left - column, 8);
+    EXPECT_GT(text.top, top);
+    EXPECT_LT(text.top + text.height, top + 15);
+  }
 }
 
 }  // namespace
