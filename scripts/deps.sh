@@ -33,6 +33,8 @@ elif [ "$what" = test ]; then
     # The end-to-end runs: an X server, a window manager, a compositing manager, the real pointer
     # and keyboard, screenshots, a picture for the desktop.
     xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick openbox xcompmgr feh
+    # The stacking run's other window managers: icewm, and xfwm4 with its own compositing.
+    icewm xfwm4
     # Chinese input through an input method on a session bus.
     dbus-x11 fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 libglib2.0-bin
     desktop-file-utils

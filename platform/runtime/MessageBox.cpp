@@ -13,6 +13,10 @@ void ShowMessage(const Text& text, const Text& title, MessageIcon icon) {
                   nullptr);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  // Kept on top, so that no window of the tool covers it whatever a window manager made of their
+  // own stay-on-top requests; it still has no owner, and as the modal window it gets the focus.
+  // (Set after the modality, which gives the box its dialog flags anew.)
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
 }
 

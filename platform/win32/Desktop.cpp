@@ -27,12 +27,6 @@ struct FreeReply {
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
-xcb_connection_t* Connection() {
-  if (qGuiApp == nullptr) return nullptr;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 // The number of the screen that DISPLAY names, which is the screen Qt's connection opened.
 int ScreenNumber() {
   char* host = nullptr;
@@ -43,16 +37,32 @@ int ScreenNumber() {
   return screen;
 }
 
-// The native window behind a QWindow, without creating one.
-xcb_window_t NativeWindow(QWindow* window) {
+}  // namespace
+
+xcb_connection_t* DesktopConnection() {
+  if (qGuiApp == nullptr) return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+std::uint32_t DesktopRoot() {
+  xcb_connection_t* connection = DesktopConnection();
+  if (connection == nullptr) return XCB_NONE;
+  int number = ScreenNumber();
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
+       xcb_screen_next(&it), --number) {
+    if (number == 0) return it.data->root;
+  }
+  return XCB_NONE;
+}
+
+std::uint32_t NativeWindowOf(QWindow* window) {
   if (window == nullptr || window->handle() == nullptr) return XCB_NONE;
   return xcb_window_t(window->winId());
 }
 
-}  // namespace
-
 bool DesktopComposites() {
-  xcb_connection_t* connection = Connection();
+  xcb_connection_t* connection = DesktopConnection();
   if (connection == nullptr) return true;
   const std::string name = "_NET_WM_CM_S" + std::to_string(ScreenNumber());
   ReplyPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
@@ -129,8 +139,8 @@ void SetShape(xcb_connection_t* connection, xcb_window_t native, qreal scale,
 }  // namespace
 
 void PresentShaped(QWindow* window, const QImage& picture, const QRegion& shape, Fill fill) {
-  xcb_connection_t* connection = Connection();
-  const xcb_window_t native = NativeWindow(window);
+  xcb_connection_t* connection = DesktopConnection();
+  const xcb_window_t native = NativeWindowOf(window);
   if (connection == nullptr || native == XCB_NONE) return;
   // The new picture first fills the window inside its old shape; the server paints what the new
   // shape uncovers from the same background, so no pixel ever shows stale or empty contents.
@@ -142,8 +152,8 @@ void PresentShaped(QWindow* window, const QImage& picture, const QRegion& shape,
 }
 
 void ClearWindowShape(QWindow* window) {
-  xcb_connection_t* connection = Connection();
-  const xcb_window_t native = NativeWindow(window);
+  xcb_connection_t* connection = DesktopConnection();
+  const xcb_window_t native = NativeWindowOf(window);
   if (connection == nullptr || native == XCB_NONE) return;
   const uint32_t none = XCB_BACK_PIXMAP_NONE;
   xcb_change_window_attributes(connection, native, XCB_CW_BACK_PIXMAP, &none);
@@ -152,7 +162,7 @@ void ClearWindowShape(QWindow* window) {
 }
 
 QImage GrabScreen(const QRect& area) {
-  if (Connection() == nullptr || area.isEmpty()) return {};
+  if (DesktopConnection() == nullptr || area.isEmpty()) return {};
   QScreen* screen = QGuiApplication::screenAt(area.center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return {};

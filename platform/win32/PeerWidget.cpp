@@ -9,6 +9,7 @@
 #include "platform/win32/internal/Backdrop.h"
 #include "platform/win32/internal/Desktop.h"
 #include "platform/win32/internal/Input.h"
+#include "platform/win32/internal/LayerHint.h"
 #include "platform/win32/internal/Text.h"
 #include "platform/win32/internal/WindowOps.h"
 
@@ -20,6 +21,10 @@ constexpr std::size_t kMaxRequests = 32;
 
 bool Resizable(const WindowRecord& record) {
   return (record.style & WS_THICKFRAME) != 0;
+}
+
+Band BandOf(const WindowRecord& record) {
+  return (record.exStyle & WS_EX_TOPMOST) != 0 ? Band::Topmost : Band::Normal;
 }
 
 }  // namespace
@@ -112,9 +117,11 @@ void PeerWidget::ApplyTopmost() {
   if (flags == flags_) return;
   flags_ = flags;
   if (QWindow* handle = windowHandle()) {
-    // Told to the platform window directly so that a mapped window is not remapped.
+    // Told to the platform window directly so that a mapped window is not remapped; Qt asks
+    // for the EWMH state, the layer hint is ours.
     overrideWindowFlags(flags);
     handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    TellLayer(handle, BandOf(*record), isVisible() ? Mapped::Yes : Mapped::No);
   } else {
     setWindowFlags(flags);
   }
@@ -159,6 +166,10 @@ bool PeerWidget::Layered() const {
 }
 
 void PeerWidget::PrepareMap() {
+  // The band as the window manager reads it when it maps the window.
+  if (const WindowRecord* record = Find(window_)) {
+    TellLayer(windowHandle(), BandOf(*record), Mapped::No);
+  }
   // A new native window carries no shape yet.
   plain_ = false;
   blended_ = QImage();

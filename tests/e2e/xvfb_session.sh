@@ -1,10 +1,16 @@
 # Sourced by the end-to-end runs: an X server of our own (Xvfb) with a patterned desktop, a window
 # manager and a compositing manager, so layered windows show their translucency as they would on a
 # desktop. Sets DISPLAY; everything started here is stopped when the sourcing script exits.
+# E2E_WM picks the window manager: openbox (the default, with xcompmgr), icewm (with xcompmgr) or
+# xfwm4 (its own compositing manager). E2E_COMPOSITOR=0 leaves the compositing out.
 
 e2e_display=":$((90 + RANDOM % 400))"
 e2e_pids=()
-e2e_stop() { for p in "${e2e_pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+e2e_files=()
+e2e_stop() {
+  for p in "${e2e_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "${e2e_files[@]}"
+}
 trap e2e_stop EXIT
 
 Xvfb "$e2e_display" -screen 0 1280x800x24 +extension Composite -nolisten tcp -noreset >/dev/null 2>&1 &
@@ -14,13 +20,31 @@ e2e_pids+=($!)
 export DISPLAY="$e2e_display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
-openbox >/dev/null 2>&1 &
+e2e_wm=${E2E_WM:-openbox}
+e2e_composite=${E2E_COMPOSITOR:-1}
+case "$e2e_wm" in
+  openbox) openbox >/dev/null 2>&1 & ;;
+  # Its preferences folder is an empty one of its own: the defaults, whoever runs it.
+  icewm)
+    e2e_files+=("$(mktemp -d)")
+    ICEWM_PRIVCFG=${e2e_files[-1]} icewm >/dev/null 2>&1 & ;;
+  # Its compositor draws with XRender here (no vertical sync, which would want GL).
+  xfwm4)
+    xfwm4 --compositor="$([ "$e2e_composite" = 1 ] && echo on || echo off)" --vblank=off \
+      >/dev/null 2>&1 &
+    e2e_composite=0 ;;
+  *) echo "E2E_WM: no such window manager here: $e2e_wm" >&2; exit 2 ;;
+esac
 e2e_pids+=($!)
-[ "${E2E_COMPOSITOR:-1}" = 1 ] && { xcompmgr >/dev/null 2>&1 & }
+[ "$e2e_composite" = 1 ] && { xcompmgr >/dev/null 2>&1 & }
 e2e_pids+=($!)
+# The window manager says it runs once it has put up its check window on the root window.
+e2e_wm_running() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]; }
+for _ in $(seq 100); do e2e_wm_running && break; sleep 0.05; done
 # A patterned desktop behind the splash (a borderless picture window under the tool's windows),
 # so the screenshots show what shines through the splash.
 e2e_desktop=$(mktemp --suffix=.png)
+e2e_files+=("$e2e_desktop")
 convert -size 1280x800 pattern:checkerboard -fill '#3a6ea5' -colorize 40% "$e2e_desktop"
 feh --borderless --geometry 1280x800+0+0 "$e2e_desktop" >/dev/null 2>&1 &
 e2e_pids+=($!)

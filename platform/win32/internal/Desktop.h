@@ -1,16 +1,25 @@
 #pragma once
-// Inside the stand-in only: what the X desktop under the peers offers. Whether a compositing
-// manager composes translucent windows right now (asked of the X server each time), the shape of
-// a native window, and a grab of the screen. Off X (the offscreen platform, Wayland) the platform
-// composes windows itself: it counts as composing, shapes are left alone and a grab is empty.
+// Inside the stand-in only: what the X desktop under the peers offers. Qt's connection to it,
+// whether a compositing manager composes translucent windows right now (asked of the X server
+// each time), the shape of a native window, and a grab of the screen. Off X (the offscreen
+// platform, Wayland) there is no connection and the platform composes windows itself: it counts
+// as composing, shapes are left alone and a grab is empty.
 
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <cstdint>
 
 class QWindow;
+struct xcb_connection_t;
 
 namespace win32::internal {
+
+// Qt's own connection to the X server, or null off X. The screen's root window of that
+// connection, the native window behind a QWindow (0 before it exists; none is created here).
+xcb_connection_t* DesktopConnection();
+std::uint32_t DesktopRoot();
+std::uint32_t NativeWindowOf(QWindow* window);
 
 // True unless the application runs on X and no client owns the screen's compositing-manager
 // selection (_NET_WM_CM_S<screen>).
