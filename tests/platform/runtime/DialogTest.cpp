@@ -1,4 +1,5 @@
-// The message box and the open-file dialog, answered as a user would.
+// The message box, the open-file dialog and the popup menu, answered as a user would, as Qt
+// shows them.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -201,6 +202,19 @@ TEST_F(DialogTest, AFileNamedOutsideGbkStillOpensByItsOwnName) {
   ASSERT_TRUE(content.has_value());
   EXPECT_EQ(content->text(), "abc");
   EXPECT_FALSE(ReadWholeFile(FilePath::FromAnsi(dialog.FileName())).has_value());
+}
+
+// The popup menu belongs to its window (its Qt parent is a widget of the window's), so that it
+// stacks with it and goes with it.
+TEST_F(DialogTest, PopupMenuBelongsToItsWindow) {
+  FormSpec form = SmallForm();
+  form.menus = {{"菜单", {"删除选中"}}};
+  LoadedWindow window(form);
+  ASSERT_TRUE(window);
+  auto menu = ChooseNextPopupItem("删除选中");
+  window->ShowPopupMenu("菜单");
+  ASSERT_TRUE(menu->shown);
+  EXPECT_TRUE(menu->ownedByWindow);
 }
 
 }  // namespace

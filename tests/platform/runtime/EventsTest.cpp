@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/runtime/TestWindow.h"
+#include "tests/platform/runtime/LoadedWindow.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
@@ -55,8 +56,8 @@ TEST_F(EventsTest, ButtonClickRunsItsBindingOnce) {
   Log log;
   LoadedWindow window(EventsForm(log));
   ASSERT_TRUE(window);
-  Click(*window, "add");
-  Click(*window, "add");
+  driver::Click(*window, "add");
+  driver::Click(*window, "add");
   EXPECT_EQ(log.events, (std::vector<std::string>{"clicked ", "clicked "}));
 }
 
@@ -64,8 +65,8 @@ TEST_F(EventsTest, CheckBoxHasItsNewStateWhenTheBindingRuns) {
   Log log;
   LoadedWindow window(EventsForm(log));
   ASSERT_TRUE(window);
-  Click(*window, "check1");
-  Click(*window, "check1");
+  driver::Click(*window, "check1");
+  driver::Click(*window, "check1");
   window->Get("check1").SetChecked(false);  // no binding for a state set by the system
   EXPECT_EQ(log.events, (std::vector<std::string>{"unchecked", "checked"}));
 }
@@ -74,34 +75,34 @@ TEST_F(EventsTest, AButtonClickFindsTheIntegerBoxAlreadyRewritten) {
   Log log;
   LoadedWindow window(EventsForm(log));
   ASSERT_TRUE(window);
-  if (!ActivateWindow(*window)) GTEST_SKIP() << "the platform gives no window the focus";
-  TypeInto(*window, "box2", "007");
-  Click(*window, "add");
+  if (!driver::ActivateWindow(*window)) GTEST_SKIP() << "the platform gives no window the focus";
+  driver::TypeInto(*window, "box2", "007");
+  driver::Click(*window, "add");
   window->Get("box2").SetText("");
-  TypeInto(*window, "box2", "0");
-  Click(*window, "add");
+  driver::TypeInto(*window, "box2", "0");
+  driver::Click(*window, "add");
   EXPECT_EQ(log.events, (std::vector<std::string>{"clicked 7", "clicked "}));
 }
 
 TEST_F(EventsTest, PopupMenuItemChosenRunsItsBinding) {
   struct Case {
     const char* item;
-    Button button;
+    driver::Button button;
   };
-  for (const Case& c : {Case{"删除选中", Button::Left}, Case{"全部删除", Button::Right},
-                        Case{"导入数据", Button::Left}}) {
+  for (const Case& c :
+       {Case{"删除选中", driver::Button::Left}, Case{"全部删除", driver::Button::Right},
+        Case{"导入数据", driver::Button::Left}}) {
     SCOPED_TRACE(c.item);
     Log log;
     LoadedWindow window(EventsForm(log));
     ASSERT_TRUE(window);
-    auto menu = ChooseNextPopupItem(c.item, c.button);
-    ClickListEmptySpace(*window, "list", Button::Right);
-    ASSERT_TRUE(WaitUntil([&] { return log.events.size() >= 3; }, 3000));
-    EXPECT_TRUE(menu->shown);
-    EXPECT_EQ(menu->items, (std::vector<std::string>{"导入数据", "删除选中", "全部删除"}));
-    EXPECT_EQ(menu->left, menu->cursorX + 3);
-    EXPECT_EQ(menu->top, menu->cursorY + 3);
-    EXPECT_TRUE(menu->ownedByWindow);
+    auto menu = driver::ChooseNextPopupItem(c.item, c.button);
+    driver::ClickListEmptySpace(*window, "list", driver::Button::Right);
+    ASSERT_TRUE(driver::WaitUntil([&] { return log.events.size() >= 3; }, 3000));
+    EXPECT_TRUE(menu->Shown());
+    EXPECT_EQ(menu->Items(), (std::vector<std::string>{"导入数据", "删除选中", "全部删除"}));
+    EXPECT_EQ(menu->Place().left, menu->Place().cursorX + 3);
+    EXPECT_EQ(menu->Place().top, menu->Place().cursorY + 3);
     // The chosen item's binding runs before ShowPopupMenu returns.
     EXPECT_EQ(log.events, (std::vector<std::string>{"menu", c.item, "menu closed"}));
   }
@@ -111,11 +112,11 @@ TEST_F(EventsTest, PopupMenuClosedWithoutAChoiceRunsNothing) {
   Log log;
   LoadedWindow window(EventsForm(log));
   ASSERT_TRUE(window);
-  auto menu = ChooseNextPopupItem("");
-  ClickListEmptySpace(*window, "list", Button::Right);
-  ASSERT_TRUE(WaitUntil([&] { return log.events.size() >= 2; }, 3000));
-  ProcessEvents(20);
-  EXPECT_TRUE(menu->shown);
+  auto menu = driver::ChooseNextPopupItem("");
+  driver::ClickListEmptySpace(*window, "list", driver::Button::Right);
+  ASSERT_TRUE(driver::WaitUntil([&] { return log.events.size() >= 2; }, 3000));
+  driver::ProcessEvents(20);
+  EXPECT_TRUE(menu->Shown());
   EXPECT_EQ(log.events, (std::vector<std::string>{"menu", "menu closed"}));
 }
 

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "platform/win32/Window.h"
-#include "tests/platform/runtime/TestWindow.h"
+#include "tests/platform/runtime/LoadedWindow.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(LifecycleTest, CreatedRunsOnceWithEveryControlBeforeLoadReturns) {
   ASSERT_TRUE(window);
   EXPECT_EQ(seen, (std::vector<std::string>{"created button1", "in set"}));
   EXPECT_TRUE(window->Visible());
-  ProcessEvents(10);
+  driver::ProcessEvents(10);
   EXPECT_EQ(seen.size(), 2u);
 }
 
@@ -71,9 +72,9 @@ TEST_F(LifecycleTest, DestructionRequestedInAHandlerWaitsForItsReturn) {
                     }}};
   LoadedWindow window(form);
   ASSERT_TRUE(window);
-  Click(*window, "button1");
+  driver::Click(*window, "button1");
   EXPECT_EQ(seen, (std::vector<std::string>{"still a window", "in set"}));
-  EXPECT_TRUE(WaitUntil([&] { return !win32::IsWindow(window.handle()); }, 2000));
+  EXPECT_TRUE(driver::WaitUntil([&] { return !win32::IsWindow(window.handle()); }, 2000));
   EXPECT_EQ(WindowOf(window.handle()), nullptr);
 }
 
@@ -82,7 +83,7 @@ TEST_F(LifecycleTest, DestructionRequestedOutsideAHandlerIsQueued) {
   ASSERT_TRUE(window);
   window->RequestDestroy();
   EXPECT_TRUE(win32::IsWindow(window.handle()));
-  EXPECT_TRUE(WaitUntil([&] { return WindowOf(window.handle()) == nullptr; }, 2000));
+  EXPECT_TRUE(driver::WaitUntil([&] { return WindowOf(window.handle()) == nullptr; }, 2000));
   EXPECT_FALSE(win32::IsWindow(window.handle()));
 }
 
@@ -98,12 +99,12 @@ TEST_F(LifecycleTest, LoadWindowFromAHandlerGivesAShownWindow) {
                     }}};
   LoadedWindow window(form);
   ASSERT_TRUE(window);
-  Click(*window, "button1");
+  driver::Click(*window, "button1");
   ASSERT_NE(second, nullptr);
   ASSERT_NE(WindowOf(second), nullptr);
   EXPECT_TRUE(WindowOf(second)->Visible());
   EXPECT_EQ(win32::GetWindow(second, win32::GW_OWNER), nullptr);
-  DestroyNow(second);
+  driver::DestroyNow(second);
   EXPECT_EQ(WindowOf(second), nullptr);
 }
 
@@ -154,11 +155,11 @@ TEST_F(LifecycleTest, AFirstWindowThatCannotBeMadeIsReported) {
   orphan.kind = ControlKind::Label;
   orphan.parent = "no such group";
   form.controls = {orphan};
-  auto message = AnswerNextMessageBox();
+  auto message = driver::AnswerNextMessageBox();
   EXPECT_EQ(RunFirstWindow(form), -1);
-  EXPECT_TRUE(message->shown);
-  EXPECT_TRUE(message->exclamation);
-  EXPECT_FALSE(message->text.empty());
+  EXPECT_TRUE(message->Shown());
+  EXPECT_TRUE(message->Exclamation());
+  EXPECT_FALSE(message->Text().empty());
   EXPECT_EQ(g_exitRuns, 1);
 }
 
@@ -180,7 +181,7 @@ TEST_F(LifecycleTest, EscClosesTheWindowFromAnyOfItsControls) {
     form.controls = {Button("button1")};
     LoadedWindow window(form);
     ASSERT_TRUE(window);
-    PressKey(*window, target, Key::Escape);
+    driver::PressEscape(*window, target);
     EXPECT_FALSE(win32::IsWindow(window.handle()));
     EXPECT_EQ(WindowOf(window.handle()), nullptr);
   }
@@ -192,7 +193,7 @@ TEST_F(LifecycleTest, EscDoesNothingWhenTheFormSaysSo) {
   form.controls = {Button("button1")};
   LoadedWindow window(form);
   ASSERT_TRUE(window);
-  PressKey(*window, "button1", Key::Escape);
+  driver::PressEscape(*window, "button1");
   EXPECT_TRUE(win32::IsWindow(window.handle()));
 }
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "platform/win32/Kernel.h"
-#include "tests/platform/runtime/TestWindow.h"
+#include "tests/platform/runtime/LoadedWindow.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(TimerTest, PeriodFromTheFormStartsTheTimer) {
   LoadedWindow window(TimerForm(ticks, 20));
   ASSERT_TRUE(window);
   EXPECT_EQ(window->Get("timer1").Period(), 20);
-  EXPECT_TRUE(WaitUntil([&] { return ticks.names.size() >= 3; }, 3000));
+  EXPECT_TRUE(driver::WaitUntil([&] { return ticks.names.size() >= 3; }, 3000));
   EXPECT_EQ(ticks.names[0], "timer1");
 }
 
@@ -45,14 +46,14 @@ TEST_F(TimerTest, ZeroStopsTheTimer) {
   Ticks ticks;
   LoadedWindow window(TimerForm(ticks));
   ASSERT_TRUE(window);
-  ProcessEvents(60);
+  driver::ProcessEvents(60);
   EXPECT_TRUE(ticks.names.empty());
   window->Get("timer1").SetPeriod(10);
-  ASSERT_TRUE(WaitUntil([&] { return !ticks.names.empty(); }, 3000));
+  ASSERT_TRUE(driver::WaitUntil([&] { return !ticks.names.empty(); }, 3000));
   window->Get("timer1").SetPeriod(0);
   EXPECT_EQ(window->Get("timer1").Period(), 0);
   const std::size_t seen = ticks.names.size();
-  ProcessEvents(80);
+  driver::ProcessEvents(80);
   EXPECT_EQ(ticks.names.size(), seen);
   window->Get("timer1").SetPeriod(-5);
   EXPECT_EQ(window->Get("timer1").Period(), 0);
@@ -64,10 +65,10 @@ TEST_F(TimerTest, SettingThePeriodAgainRestartsIt) {
   ASSERT_TRUE(window);
   Control& timer = window->Get("timer1");
   timer.SetPeriod(150);
-  ProcessEvents(100);
+  driver::ProcessEvents(100);
   const win32::DWORD restart = win32::GetTickCount();
   timer.SetPeriod(150);  // the first tick is one whole period after this
-  ASSERT_TRUE(WaitUntil([&] { return !ticks.times.empty(); }, 3000));
+  ASSERT_TRUE(driver::WaitUntil([&] { return !ticks.times.empty(); }, 3000));
   EXPECT_GE(ticks.times[0] - restart, 140u);
 }
 
@@ -87,8 +88,8 @@ TEST_F(TimerTest, ShorterPeriodTicksFirstAndAChainArmsEachOther) {
   ASSERT_TRUE(window);
   window->Get("timer2").SetPeriod(20);
   window->Get("timer1").SetPeriod(80);
-  ASSERT_TRUE(WaitUntil([&] { return ticks.names.size() >= 3; }, 3000));
-  ProcessEvents(150);
+  ASSERT_TRUE(driver::WaitUntil([&] { return ticks.names.size() >= 3; }, 3000));
+  driver::ProcessEvents(150);
   EXPECT_EQ(ticks.names, (std::vector<std::string>{"timer2", "timer3", "timer1"}));
 }
 
@@ -99,7 +100,7 @@ TEST_F(TimerTest, TimersDieWithTheirWindow) {
     ASSERT_TRUE(window);
   }
   const std::size_t seen = ticks.names.size();
-  ProcessEvents(60);
+  driver::ProcessEvents(60);
   EXPECT_EQ(ticks.names.size(), seen);
 }
 

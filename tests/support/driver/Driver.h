@@ -22,6 +22,12 @@ namespace runtime::driver {
 
 enum class Button { Left, Right };
 
+// Handles the window events that come for `milliseconds` (those waiting now at least), as the
+// runtime's message loop would.
+void ProcessEvents(int milliseconds = 0);
+// Handles events until `condition` holds or `milliseconds` have passed; whether it held.
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
+
 // Makes the window the active one, so that focus moves between its controls; true when it is.
 bool ActivateWindow(Window& window);
 // Destroys the window (if it still is one) and lets the runtime free it.
@@ -44,6 +50,9 @@ void TypeInto(Window& window, std::string_view box, std::string_view gbkText);
 // Gives the box the focus and pastes `gbkText` into it through the clipboard, as Ctrl+V does
 // (no key filter sees the characters).
 void PasteInto(Window& window, std::string_view box, std::string_view gbkText);
+// The Esc key pressed in the control (in the window itself when `control` is empty), which has the
+// focus first.
+void PressEscape(Window& window, std::string_view control);
 // Takes the focus away from the control, as a click elsewhere does (an integer box rewrites its
 // text then).
 void MoveFocusAway(Window& window, std::string_view control);
@@ -79,11 +88,19 @@ class MessageBoxAnswer {
 // open.
 std::unique_ptr<MessageBoxAnswer> AnswerNextMessageBox(std::function<void()> whileShown = {});
 
+struct MenuPlace {
+  int left{0};  // the menu's top-left corner on screen
+  int top{0};
+  int cursorX{0};  // the pointer's place on screen while the menu was open
+  int cursorY{0};
+};
+
 class MenuAnswer {
  public:
   virtual ~MenuAnswer() = default;
   virtual bool Shown() const = 0;
   virtual std::vector<std::string> Items() const = 0;
+  virtual MenuPlace Place() const = 0;
 };
 // Chooses the item with this text in the next popup menu by a click of `button`, or closes the
 // menu with Esc when the text is empty.

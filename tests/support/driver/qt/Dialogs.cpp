@@ -43,6 +43,9 @@ class QtMenuAnswer final : public MenuAnswer {
   explicit QtMenuAnswer(std::shared_ptr<rt::MenuRecord> record) : record_(std::move(record)) {}
   bool Shown() const override { return record_->shown; }
   std::vector<std::string> Items() const override { return record_->items; }
+  MenuPlace Place() const override {
+    return {record_->left, record_->top, record_->cursorX, record_->cursorY};
+  }
 
  private:
   std::shared_ptr<rt::MenuRecord> record_;

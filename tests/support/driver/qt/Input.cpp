@@ -7,6 +7,14 @@ namespace runtime::driver {
 
 namespace rt = runtime::test;
 
+void ProcessEvents(int milliseconds) {
+  rt::ProcessEvents(milliseconds);
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+  return rt::WaitUntil(condition, milliseconds);
+}
+
 bool ActivateWindow(Window& window) {
   return rt::ActivateWindow(window);
 }
@@ -39,6 +47,10 @@ void TypeInto(Window& window, std::string_view box, std::string_view gbkText) {
 
 void PasteInto(Window& window, std::string_view box, std::string_view gbkText) {
   rt::PasteInto(window, box, gbkText);
+}
+
+void PressEscape(Window& window, std::string_view control) {
+  rt::PressKey(window, control, rt::Key::Escape);
 }
 
 void MoveFocusAway(Window& window, std::string_view control) {

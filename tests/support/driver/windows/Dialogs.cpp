@@ -43,6 +43,7 @@ struct Seen {
   bool hasOwner{false};
   bool programModal{false};
   std::vector<std::string> items;
+  MenuPlace menuPlace;
 };
 
 enum class Wanted { MessageBox, OpenFile, PopupMenu };
@@ -187,6 +188,11 @@ void SendKey(WORD key) {
 void AnswerMenu(HWND menuWindow, const Answer& answer, Seen& seen) {
   const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
   seen.items = MenuItems(menu);
+  RECT shown{};
+  GetWindowRect(menuWindow, &shown);
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  seen.menuPlace = {shown.left, shown.top, cursor.x, cursor.y};
   for (std::size_t i = 0; i < seen.items.size() && !answer.menuItem.empty(); ++i) {
     RECT item{};
     if (seen.items[i] != answer.menuItem ||
@@ -367,6 +373,7 @@ class WindowsMenuAnswer final : public MenuAnswer {
   }
   bool Shown() const override { return seen_->shown; }
   std::vector<std::string> Items() const override { return seen_->items; }
+  MenuPlace Place() const override { return seen_->menuPlace; }
 
  private:
   std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();

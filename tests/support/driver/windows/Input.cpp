@@ -2,7 +2,9 @@
 // own windows: button presses for clicks (the pointer placed over a list row first, since the
 // list reads the row from the message's pointer position), WM_CHAR for each typed character
 // (what an edit box's key handling and the integer filter see), focus moves by SetFocus.
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,27 @@ using windows::CentreOf;
 using windows::HandlePending;
 using windows::PostButton;
 using windows::WindowOfControl;
+
+void ProcessEvents(int milliseconds) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    HandlePending();
+    const DWORD spent = GetTickCount() - start;
+    if (spent >= static_cast<DWORD>(std::max(milliseconds, 0))) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(milliseconds) - spent,
+                              QS_ALLINPUT);
+  }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    HandlePending();
+    if (condition()) return true;
+    if (GetTickCount() - start > static_cast<DWORD>(std::max(milliseconds, 0))) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+}
 
 bool ActivateWindow(Window& window) {
   const HWND form = ToSystem(window.Handle());
@@ -136,6 +159,18 @@ void PasteInto(Window& window, std::string_view box, std::string_view gbkText) {
   if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
   CloseClipboard();
   SendMessageW(target, WM_PASTE, 0, 0);
+  HandlePending();
+}
+
+void PressEscape(Window& window, std::string_view control) {
+  const HWND target =
+      control.empty() ? ToSystem(window.Handle()) : WindowOfControl(window.Get(control), control);
+  if (target == nullptr) return;
+  ActivateWindow(window);
+  SetFocus(target);
+  // Queued, as keys come, for the message loop to see before the control does.
+  PostMessageW(target, WM_KEYDOWN, VK_ESCAPE, 1);
+  PostMessageW(target, WM_KEYUP, VK_ESCAPE, 1 | (1u << 30) | (1u << 31));
   HandlePending();
 }
 

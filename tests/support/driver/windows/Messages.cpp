@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/windows/internal/Win32Loop.h"
+
 namespace runtime::driver::windows {
 
 HWND WindowOfControl(Control& control, std::string_view name) {
@@ -19,15 +21,8 @@ POINT CentreOf(HWND window) {
 }
 
 void HandlePending() {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return;
-    }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  // The runtime's own handling, keys it takes before the controls (Esc, Tab) included.
+  internal::TheWin32Loop().ProcessPending();
 }
 
 void SendClick(HWND window, POINT at) {
