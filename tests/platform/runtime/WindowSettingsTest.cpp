@@ -7,7 +7,8 @@
 
 #include "platform/win32/Kernel.h"
 #include "platform/win32/Window.h"
-#include "tests/platform/runtime/TestWindow.h"
+#include "tests/platform/runtime/LoadedWindow.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
@@ -139,30 +140,28 @@ TEST_F(WindowSettingsTest, BorderNoneKeepsTheOuterRectangleAndTheClientFillsIt) 
   ASSERT_TRUE(win32::GetClientRect(window.handle(), &client));
   EXPECT_EQ(client.right - client.left, 389);
   EXPECT_EQ(client.bottom - client.top, 463);
-  const Place area = ClientAreaPlace(*window);
-  EXPECT_EQ(area.width, 389);
-  EXPECT_EQ(area.height, 463);
+  EXPECT_EQ(driver::ShownClientSize(*window), (driver::Size{389, 463}));
 }
 
 TEST_F(WindowSettingsTest, EllipseShapeFollowsEveryLaterSize) {
   LoadedWindow window(SmallForm());
   ASSERT_TRUE(window);
   window->SetBorder(Border::None);
-  EXPECT_FALSE(PeerHasEllipseMask(*window));
+  EXPECT_FALSE(driver::ShownAsEllipse(*window));
   window->SetShape(Shape::Ellipse);
-  EXPECT_TRUE(PeerHasEllipseMask(*window));
+  EXPECT_TRUE(driver::ShownAsEllipse(*window));
   window->SetHeight(2);
-  EXPECT_TRUE(PeerHasEllipseMask(*window));
+  EXPECT_TRUE(driver::ShownAsEllipse(*window));
   window->Move(window->Left() - 10, window->Top() - 3, 20, 8);
-  EXPECT_TRUE(PeerHasEllipseMask(*window));
+  EXPECT_TRUE(driver::ShownAsEllipse(*window));
   window->SetShape(Shape::Rectangle);
-  EXPECT_FALSE(PeerHasEllipseMask(*window));
+  EXPECT_FALSE(driver::ShownAsEllipse(*window));
 }
 
 TEST_F(WindowSettingsTest, SnapshotIsABitmapFileOfTheWholeWindow) {
   LoadedWindow window(SmallForm(389, 463));
   ASSERT_TRUE(window);
-  ProcessEvents(10);
+  driver::ProcessEvents(10);
   const bytes::ByteBlock shot = window->Snapshot();
   const Bitmap bitmap = ReadBitmap(shot);
   EXPECT_EQ(bitmap.width, 389);
@@ -191,13 +190,13 @@ TEST_F(WindowSettingsTest, StretchedBackgroundPictureCoversTheClientAreaAboveThe
   window->SetPictureMode(PictureMode::Stretched);
   const Rgb silver{192, 192, 192};
   window->SetBackgroundPicture(SolidBitmap(silver));
-  ProcessEvents(10);
+  driver::ProcessEvents(10);
   const bytes::ByteBlock shot = window->Snapshot();
   for (auto [x, y] : {std::pair{0, 0}, std::pair{150, 100}, std::pair{299, 199}}) {
     EXPECT_EQ(PixelOf(shot, x, y), silver) << x << ", " << y;
   }
   window->SetBackgroundPicture({});
-  ProcessEvents(10);
+  driver::ProcessEvents(10);
   EXPECT_NE(PixelOf(window->Snapshot(), 150, 100), silver);
 }
 

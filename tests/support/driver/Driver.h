@@ -66,6 +66,15 @@ bool ShownOnScreen(Window& window, std::string_view control);
 bool ShownEnabled(Window& window, std::string_view control);
 // Whether the window stays above other windows as the system has it (not the runtime's record).
 bool ShownOnTop(Window& window);
+// The window's client area as the system shows it: its width and height.
+struct Size {
+  int width{0};
+  int height{0};
+  friend bool operator==(const Size&, const Size&) = default;
+};
+Size ShownClientSize(Window& window);
+// Whether the system shows the window cut to the ellipse inscribed in it.
+bool ShownAsEllipse(Window& window);
 
 // --- Modal dialogs and menus -----------------------------------------------------------------
 // Arm one of these before the action that opens the dialog or menu. The watch looks for it for

@@ -1,8 +1,9 @@
 // The runtime's Win32 backend on real windows: a form's window and styles, texts as bytes,
 // control places, colours and the silver frame on the pixels of a snapshot, the list view's rows
-// and selection, the integer box's filter and rewrite through window messages, clicks, the
-// refusal of a form whose binding names nothing, window settings, and the message loop with the
-// last-window rule. Needs a display (Wine on an X server).
+// and selection, the integer box's filter and rewrite through window messages, clicks, and the
+// refusal of a form whose binding names nothing. (The window settings, the message loop and the
+// last-window rule are tested on both backends through the test driver.) Needs a display (Wine
+// on an X server).
 #include <string>
 #include <vector>
 
@@ -342,78 +343,6 @@ TEST_F(FormWindowTest, ABindingThatNamesNothingMakesNoWindow) {
     EXPECT_EQ(LoadWindow(form), nullptr);
     EXPECT_EQ(windows(), before);
   }
-}
-
-TEST_F(FormWindowTest, WindowSettingsOfTheClosingAnimation) {
-  LoadedWindow window(SmallForm(389, 463));
-  ASSERT_TRUE(window);
-  const int left = window->Left();
-  window->SetBorder(Border::None);
-  EXPECT_EQ(window->Left(), left);
-  EXPECT_EQ(window->Width(), 389);
-  RECT client{};
-  GetClientRect(window.handle(), &client);
-  EXPECT_EQ(client.bottom, 463);
-  window->SetHeight(-6);
-  EXPECT_EQ(window->Height(), 0);
-  window->Move(-50000, 50000, 20, 8);
-  EXPECT_EQ(window->Left(), -32627);
-  EXPECT_EQ(window->Top(), 32627);
-  EXPECT_EQ(window->Width(), 20);
-  window->SetShape(Shape::Ellipse);
-  window->Move(10, 10, 40, 30);
-  RECT box{};
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
-  EXPECT_NE(GetWindowRgn(window.handle(), region), ERROR);
-  GetRgnBox(region, &box);
-  DeleteObject(region);
-  EXPECT_EQ(box.right - box.left, 40);
-  window->SetAlwaysOnTop(true);
-  EXPECT_TRUE(window->AlwaysOnTop());
-  window->SetAlwaysOnTop(false);
-  EXPECT_FALSE(window->AlwaysOnTop());
-  window->SetVisible(false);
-  EXPECT_FALSE(window->Visible());
-  EXPECT_TRUE(IsWindow(window.handle()));
-}
-
-int g_exitRuns = 0;
-void CountExit() {
-  ++g_exitRuns;
-}
-
-TEST_F(FormWindowTest, TheLoopEndsWithTheLastWindowAndTheExitRoutineRunsOnce) {
-  g_exitRuns = 0;
-  SetExitRoutine(CountExit);
-  // The first window hands over to a second one before asking for its own end; the second one
-  // is closed by Esc on its button.
-  FormSpec second = SmallForm(200, 100);
-  ControlSpec button;
-  button.name = "button1";
-  button.kind = ControlKind::PushButton;
-  button.width = 80;
-  button.height = 24;
-  ControlSpec timer;
-  timer.name = "timer1";
-  timer.kind = ControlKind::Timer;
-  timer.period = 30;
-  second.controls = {button, timer};
-  second.bindings = {{Event::TimerTick, "timer1", [](Window& window) {
-                        window.Get("timer1").SetPeriod(0);
-                        HWND child = GetWindow(ToSystem(window.Handle()), GW_CHILD);
-                        PostMessageW(child, WM_KEYDOWN, VK_ESCAPE, 0);
-                      }}};
-  FormSpec first = SmallForm();
-  timer.period = 20;
-  first.controls = {timer};
-  first.bindings = {{Event::TimerTick, "timer1", [second](Window& window) {
-                       window.Get("timer1").SetPeriod(0);
-                       LoadWindow(second);
-                       window.RequestDestroy();
-                     }}};
-  EXPECT_EQ(RunFirstWindow(first), 0);
-  EXPECT_EQ(g_exitRuns, 1);
-  SetExitRoutine(nullptr);
 }
 
 }  // namespace

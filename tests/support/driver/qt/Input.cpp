@@ -77,4 +77,13 @@ bool ShownOnTop(Window& window) {
   return rt::PeerStaysOnTop(window);
 }
 
+Size ShownClientSize(Window& window) {
+  const rt::Place area = rt::ClientAreaPlace(window);
+  return {area.width, area.height};
+}
+
+bool ShownAsEllipse(Window& window) {
+  return rt::PeerHasEllipseMask(window);
+}
+
 }  // namespace runtime::driver

@@ -215,6 +215,33 @@ bool ShownOnTop(Window& window) {
   return (GetWindowLongPtrW(ToSystem(window.Handle()), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
+Size ShownClientSize(Window& window) {
+  RECT client{};
+  GetClientRect(ToSystem(window.Handle()), &client);
+  return {client.right - client.left, client.bottom - client.top};
+}
+
+bool ShownAsEllipse(Window& window) {
+  const HWND form = ToSystem(window.Handle());
+  RECT outer{};
+  GetWindowRect(form, &outer);
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  HRGN shown = CreateRectRgn(0, 0, 0, 0);
+  // The ellipse inscribed in the window's rectangle, as CreateEllipticRgn gives it; compared
+  // point by point, since the system may keep the same area in other rectangles.
+  HRGN ellipse = CreateEllipticRgn(0, 0, width + 1, height + 1);
+  bool same = GetWindowRgn(form, shown) != ERROR;
+  for (int y = 0; same && y < height; ++y) {
+    for (int x = 0; same && x < width; ++x) {
+      same = (PtInRegion(shown, x, y) != 0) == (PtInRegion(ellipse, x, y) != 0);
+    }
+  }
+  DeleteObject(shown);
+  DeleteObject(ellipse);
+  return same;
+}
+
 bool ShownEnabled(Window& window, std::string_view control) {
   const HWND target = WindowOfControl(window.Get(control), control);
   return target != nullptr && IsWindowEnabled(target);
