@@ -2,6 +2,8 @@
 // the screen, through Qt's own connection to the X server.
 #include "platform/win32/internal/Desktop.h"
 
+#include "platform/win32/internal/XcbReply.h"
+
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -21,11 +23,8 @@ namespace win32::internal {
 
 namespace {
 
-struct FreeReply {
-  void operator()(void* reply) const { std::free(reply); }
-};
 template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+using ReplyPtr = XcbReply<Reply>;
 
 // The number of the screen that DISPLAY names, which is the screen Qt's connection opened.
 int ScreenNumber() {
@@ -61,16 +60,26 @@ std::uint32_t NativeWindowOf(QWindow* window) {
   return xcb_window_t(window->winId());
 }
 
+std::uint32_t DesktopAtom(std::string_view name, AtomLookup lookup) {
+  xcb_connection_t* connection = DesktopConnection();
+  if (connection == nullptr) return XCB_ATOM_NONE;
+  ReplyPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+      connection,
+      xcb_intern_atom(connection, lookup == AtomLookup::OnlyIfItExists ? 1 : 0,
+                      uint16_t(name.size()), name.data()),
+      nullptr));
+  return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
 bool DesktopComposites() {
   xcb_connection_t* connection = DesktopConnection();
   if (connection == nullptr) return true;
-  const std::string name = "_NET_WM_CM_S" + std::to_string(ScreenNumber());
-  ReplyPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.c_str()), nullptr));
   // The atom exists once any compositing manager has run; none has run if it does not.
-  if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+  const xcb_atom_t atom =
+      DesktopAtom("_NET_WM_CM_S" + std::to_string(ScreenNumber()), AtomLookup::OnlyIfItExists);
+  if (atom == XCB_ATOM_NONE) return false;
   ReplyPtr<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
-      connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
+      connection, xcb_get_selection_owner(connection, atom), nullptr));
   return owner && owner->owner != XCB_NONE;
 }
 

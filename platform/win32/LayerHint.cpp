@@ -4,34 +4,24 @@
 #include <xcb/xcb.h>
 
 #include <QWindow>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
 
 #include "platform/win32/internal/Desktop.h"
+#include "platform/win32/internal/XcbReply.h"
 
 namespace win32::internal {
 
 namespace {
 
-struct FreeReply {
-  void operator()(void* reply) const { std::free(reply); }
-};
 template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-  ReplyPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.data()), nullptr));
-  return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+using ReplyPtr = XcbReply<Reply>;
 
 // A manager that reads the GNOME hints lists them on the root window; the list goes when it does.
 bool ManagerReadsLayers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t layer) {
   ReplyPtr<xcb_get_property_reply_t> protocols(xcb_get_property_reply(
       connection,
-      xcb_get_property(connection, 0, root, Atom(connection, "_WIN_PROTOCOLS"), XCB_ATOM_ATOM, 0,
-                       64),
+      xcb_get_property(connection, 0, root, DesktopAtom("_WIN_PROTOCOLS", AtomLookup::MakeIt),
+                       XCB_ATOM_ATOM, 0, 64),
       nullptr));
   if (!protocols || protocols->format != 32) return false;
   const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(protocols.get()));
@@ -57,7 +47,7 @@ void TellLayer(QWindow* window, Band band, Mapped mapped) {
   const xcb_window_t native = NativeWindowOf(window);
   const xcb_window_t root = DesktopRoot();
   if (connection == nullptr || native == XCB_NONE || root == XCB_NONE) return;
-  const xcb_atom_t layerAtom = Atom(connection, "_WIN_LAYER");
+  const xcb_atom_t layerAtom = DesktopAtom("_WIN_LAYER", AtomLookup::MakeIt);
   if (layerAtom == XCB_ATOM_NONE) return;
   const bool reads = mapped == Mapped::Yes && ManagerReadsLayers(connection, root, layerAtom);
   const LayerRequest request = LayerRequestFor(band, mapped, reads);

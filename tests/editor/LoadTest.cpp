@@ -10,6 +10,7 @@
 #include "editor/OperationStatus.h"
 #include "editor/WeaponFile.h"
 #include "tests/editor/DrivenMainWindow.h"
+#include "tests/editor/LoadFixtures.h"
 #include "tests/editor/ScratchFiles.h"
 #include "tests/support/driver/Driver.h"
 
@@ -17,16 +18,6 @@ namespace editor::test {
 namespace {
 
 namespace driver = runtime::driver;
-
-const std::string kFileA = "木剑 50 100 3 5\r\n青铜剑 20\r\n\r\n炼狱 1 2 3 4 5 6\r\n";
-const Rows kRowsA = {
-    {"木剑", "50", "100", "3", "5"},
-    {"青铜剑", "20", "", "", ""},
-    {"", "", "", "", ""},
-    {"炼狱", "1", "2", "3", "4"},
-};
-const std::string kFileB = "屠龙 60 200 4 6";
-const Rows kRowsB = {{"屠龙", "60", "200", "4", "6"}};
 
 class LoadTest : public DrivenMainWindowTest {
  protected:

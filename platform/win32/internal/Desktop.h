@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRegion>
 #include <cstdint>
+#include <string_view>
 
 class QWindow;
 struct xcb_connection_t;
@@ -20,6 +21,10 @@ namespace win32::internal {
 xcb_connection_t* DesktopConnection();
 std::uint32_t DesktopRoot();
 std::uint32_t NativeWindowOf(QWindow* window);
+// The X atom of this name on that connection, made when it does not exist yet unless
+// `onlyIfItExists`; 0 (no atom) off X, when it does not exist, or when the server does not answer.
+enum class AtomLookup { MakeIt, OnlyIfItExists };
+std::uint32_t DesktopAtom(std::string_view name, AtomLookup lookup);
 
 // True unless the application runs on X and no client owns the screen's compositing-manager
 // selection (_NET_WM_CM_S<screen>).
