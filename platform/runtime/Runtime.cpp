@@ -1,5 +1,4 @@
-// Initialisation on the GUI thread, the program icon, loading windows, RunFirstWindow with the
-// last-window rule and the exit routine, and looking windows up by handle.
+// Initialisation on the GUI thread, the program icon, and the Qt backend's own form windows.
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -32,20 +31,16 @@ void SetApplicationFont() {
   QApplication::setFont(font);
 }
 
-// Makes the window, adds it to the window set and runs its created handler; false when the window
-// could not be made. `handle` is the window's handle even when the handler destroyed it.
-bool Load(const FormSpec& form, win32::HWND& handle) {
-  internal::TheQtEventLoop();  // the set's loop exists before any window does
-  std::unique_ptr<FormWindow> made = FormWindow::Create(form);
-  if (made == nullptr) return false;
-  FormWindow* window = made.get();
-  handle = window->Handle();
-  WindowSet::Instance().Add(std::move(made));
-  window->RunCreated();
-  return true;
+}  // namespace
+
+namespace internal {
+
+std::unique_ptr<FormBase> MakeFormWindow(const FormSpec& form) {
+  TheQtEventLoop();  // the set's loop exists before any window does
+  return FormWindow::Create(form);
 }
 
-}  // namespace
+}  // namespace internal
 
 void Initialise() {
   internal::QtEventLoop& loop = internal::TheQtEventLoop();
@@ -62,36 +57,6 @@ void SetProgramIcon(bytes::ByteBlockView picture) {
   const QImage image = QImage::fromData(picture.data(), static_cast<int>(picture.size()));
   if (image.isNull()) return;
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
-}
-
-void SetExitRoutine(void (*routine)()) {
-  WindowSet::Instance().SetExitRoutine(routine);
-}
-
-Window* LoadWindow(const FormSpec& form) {
-  win32::HWND handle = nullptr;
-  if (!Load(form, handle)) return nullptr;
-  // The created handler may already have destroyed its window.
-  return WindowSet::Instance().Find(handle);
-}
-
-int RunFirstWindow(const FormSpec& form) {
-  WindowSet& set = WindowSet::Instance();
-  int result = -1;
-  win32::HWND handle = nullptr;
-  if (Load(form, handle)) {
-    result = set.RunLoop();
-  } else {
-    ShowMessage(internal::FirstWindowFailedText(), internal::FirstWindowFailedTitle(),
-                MessageIcon::Exclamation);
-  }
-  set.End();
-  internal::TheQtEventLoop().ReleaseApplication();
-  return result;
-}
-
-Window* WindowOf(win32::HWND handle) {
-  return WindowSet::Instance().Find(handle);
 }
 
 }  // namespace runtime

@@ -56,7 +56,7 @@ class FormWindow final : public FormBase {
 
   // For the controls and the window procedure.
   void Run(Event event, std::string_view source);  // the bindings for this event and source
-  void RunCreated();                               // once, then the window is shown
+  void RunCreated() override;                      // once, then the window is shown
   void OnTimer(win32::UINT_PTR id);
   void OnDestroyed() override;  // the win32 window is gone: the client area leaves its peer
   void FitClientArea();  // the client-area widget over the window's client rectangle, shape too

@@ -18,6 +18,7 @@ class QtEventLoop final : public EventLoop {
   bool Post(std::function<void()> task) override;
   bool IsWindow(win32::HWND window) const override;
   void DestroyWindow(win32::HWND window) override;
+  void Ended() override { ReleaseApplication(); }
 
   void AdoptApplication(std::unique_ptr<QApplication> application);
   // Deletes the application the runtime made (and with it the work posted to it).

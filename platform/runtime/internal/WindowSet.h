@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/Forms.h"
 #include "platform/runtime/Window.h"
 #include "platform/win32/Types.h"
 
@@ -19,7 +20,13 @@ class FormBase : public Window {
  public:
   // Its system window has been destroyed: from now on it shows nothing.
   virtual void OnDestroyed() = 0;
+  // Runs the form's created handler, once, then shows the window.
+  virtual void RunCreated() = 0;
 };
+
+// The backend's own window for a form (its message loop made first), or null when the form or
+// the system refuses it. Each backend defines it.
+std::unique_ptr<FormBase> MakeFormWindow(const FormSpec& form);
 
 // What the set needs of the system's message loop; each backend makes one.
 class EventLoop {
@@ -34,6 +41,8 @@ class EventLoop {
   virtual bool Post(std::function<void()> task) = 0;
   virtual bool IsWindow(win32::HWND window) const = 0;
   virtual void DestroyWindow(win32::HWND window) = 0;
+  // The tool's run is over (after the exit routine): the loop lets go of what it held for it.
+  virtual void Ended() {}
 };
 
 class WindowSet {

@@ -1,5 +1,4 @@
-// Initialisation on the GUI thread, the program icon, loading windows, RunFirstWindow with the
-// last-window rule and the exit routine, and looking windows up by handle.
+// Initialisation on the GUI thread, the program icon, and the Win32 backend's own form windows.
 #include <filesystem>
 #include <system_error>
 
@@ -18,18 +17,6 @@ namespace {
 using internal::FormWindow;
 using internal::WindowSet;
 
-// Makes the window, adds it to the window set and runs its created handler; false when the window
-// could not be made. `handle` is the window's handle even when the handler destroyed it.
-bool Load(const FormSpec& form, win32::HWND& handle) {
-  std::unique_ptr<FormWindow> made = FormWindow::Create(form);
-  if (made == nullptr) return false;
-  FormWindow* window = made.get();
-  handle = window->Handle();
-  WindowSet::Instance().Add(std::move(made));
-  window->RunCreated();
-  return true;
-}
-
 // The rich edit control's classes, for the life of the process: Msftedit's, or riched20's where
 // it is missing.
 void LoadRichEdit() {
@@ -37,6 +24,15 @@ void LoadRichEdit() {
 }
 
 }  // namespace
+
+namespace internal {
+
+std::unique_ptr<FormBase> MakeFormWindow(const FormSpec& form) {
+  TheWin32Loop();  // the set's loop exists before any window does
+  return FormWindow::Create(form);
+}
+
+}  // namespace internal
 
 void Initialise() {
   internal::TheWin32Loop();
@@ -60,35 +56,6 @@ void SetProgramIcon(bytes::ByteBlockView picture) {
     static_cast<FormWindow*>(window)->ApplyIcon(shown);
   }
   internal::TheWin32Loop().SetProgramIcon(std::move(icon));
-}
-
-void SetExitRoutine(void (*routine)()) {
-  WindowSet::Instance().SetExitRoutine(routine);
-}
-
-Window* LoadWindow(const FormSpec& form) {
-  win32::HWND handle = nullptr;
-  if (!Load(form, handle)) return nullptr;
-  // The created handler may already have destroyed its window.
-  return WindowSet::Instance().Find(handle);
-}
-
-int RunFirstWindow(const FormSpec& form) {
-  WindowSet& set = WindowSet::Instance();
-  int result = -1;
-  win32::HWND handle = nullptr;
-  if (Load(form, handle)) {
-    result = set.RunLoop();
-  } else {
-    ShowMessage(internal::FirstWindowFailedText(), internal::FirstWindowFailedTitle(),
-                MessageIcon::Exclamation);
-  }
-  set.End();
-  return result;
-}
-
-Window* WindowOf(win32::HWND handle) {
-  return WindowSet::Instance().Find(handle);
 }
 
 }  // namespace runtime

@@ -52,7 +52,7 @@ class FormWindow final : public FormBase {
   // For the controls and the window procedure.
   HWND Hwnd() const { return handle_; }
   void Run(Event event, std::string_view source);  // the bindings for this event and source
-  void RunCreated();                               // once, then the window is shown
+  void RunCreated() override;                      // once, then the window is shown
   bool EscCloses() const { return escCloses_; }
   void RequestClose();  // WM_CLOSE, as the close box sends it
   UINT_PTR AddTimer(ControlParts* timer);
