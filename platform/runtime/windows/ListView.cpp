@@ -157,7 +157,10 @@ class ListViewControl final : public WindowControl<ListView> {
     if (window() == nullptr) return;
     // Only the rows that hold the state are cleared: clearing "every row" (-1) visits each row
     // of a virtual list on some systems, which a table of millions of rows pays for every load.
+    // Looking for a selected row scans the rows too, so it is skipped when the list says it has
+    // none (its count is kept, not counted).
     for (const UINT state : {LVNI_SELECTED, LVNI_FOCUSED}) {
+      if (state == LVNI_SELECTED && ListView_GetSelectedCount(window()) == 0) continue;
       for (int held = ListView_GetNextItem(window(), -1, state); held >= 0 && held != row;
            held = ListView_GetNextItem(window(), -1, state)) {
         ListView_SetItemState(window(), held, 0, LVIS_SELECTED | LVIS_FOCUSED);
