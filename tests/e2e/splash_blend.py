@@ -10,7 +10,10 @@ pixel below (colour * alpha + desktop * (1 - alpha)), not the frame on black and
 desktop, over both colours of the checkerboard. Shots of the bare desktop are skipped. Prints each
 shot's verdict and the frame that explains it (or, failing, the closest one), then the name of the
 last shot that passed; exits 1 unless at least two shots pass and at most one fails (one may fall
-between two requests of a frame).
+between two requests of a frame). A shot taken while the screen turns from one frame to the next
+shows parts of both: when every sampled pixel is one of two neighbouring frames' (exactly the
+desktop where that frame is transparent, its blend where not), it counts as torn, neither passed
+nor failed; on a busy machine screenshots catch that now and then.
 """
 import glob
 import os
@@ -66,6 +69,22 @@ def judge(frame, desktop, shot):
     return True, f"{transparent} transparent pixels, translucent blends over {blended}"
 
 
+def explained(frame, desktop, shot, i):
+    """Whether the shot's pixel i is the frame's: the desktop where it is transparent, else its
+    blend."""
+    a, want = expected(frame, desktop, i)
+    got = tuple(shot[3 * i:3 * i + 3])
+    if a == 0:
+        return got == tuple(desktop[3 * i:3 * i + 3])
+    return near(got, want, TOLERANCE)
+
+
+def torn(first, second, desktop, shot):
+    """Whether every sampled pixel of the shot is one of the two frames'."""
+    return all(explained(first, desktop, shot, y * W + x) or explained(second, desktop, shot, y * W + x)
+               for y in range(0, H, STEP) for x in range(0, W, STEP))
+
+
 def main():
     frames_dir, desktop_path, shots = sys.argv[1], sys.argv[2], sys.argv[3:]
     frames = [read(p, 4) for p in sorted(glob.glob(os.path.join(frames_dir, "*.rgba")))]
@@ -97,6 +116,12 @@ def main():
                 break
             if judge(frames[k], desktop, shot)[0]:
                 best, (ok, what) = k, judge(frames[k], desktop, shot)
+        if not ok:
+            pair = next((k for k in range(len(frames) - 1)
+                         if torn(frames[k], frames[k + 1], desktop, shot)), None)
+            if pair is not None:
+                print(f"{name}: TORN between frames {pair + 1} and {pair + 2} (after: {what})")
+                continue
         print(f"{name}: frame {best + 1}: {'PASS' if ok else 'FAIL'}: {what}")
         passed += ok
         failed += not ok
