@@ -112,7 +112,16 @@ GpStatus GdipCreateFontFromDC(HDC dc, GpFont** font) {
   QString family = internal::InstalledFamily(QString::fromUtf16(wide));
   QFont fallback = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   if (family.isEmpty()) family = QFontInfo(fallback).family();
+  // A negative height is the character (em) height; a positive one the cell height, which holds
+  // the em and the internal leading (the face's ascent and descent over its em).
   REAL emSize = REAL(std::abs(logFont.lfHeight));
+  if (logFont.lfHeight > 0) {
+    QFont probe(family);
+    probe.setPixelSize(1000);
+    const QFontMetricsF metrics(probe);
+    const qreal cell = metrics.ascent() + metrics.descent();
+    if (cell > 0) emSize = REAL(std::floor(logFont.lfHeight * 1000.0 / cell + 0.5));
+  }
   if (emSize == 0) emSize = REAL(QFontInfo(fallback).pixelSize());
   INT style = FontStyleRegular;
   if (logFont.lfWeight >= win32::FW_SEMIBOLD) style |= FontStyleBold;

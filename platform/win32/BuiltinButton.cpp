@@ -1,4 +1,4 @@
-// The built-in "BUTTON" class: keeps its text and enabled state; a left click (press, then
+// The built-in "BUTTON" class: keeps its text, font and enabled state; a left click (press, then
 // release over it) tells the parent with WM_COMMAND / BN_CLICKED. It holds the capture while the
 // button is down, so the release reaches it wherever the mouse is.
 #include "platform/win32/internal/Builtin.h"
@@ -32,6 +32,11 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
       record->builtin.pressed = false;
       return 0;
+    case WM_SETFONT:
+      record->font = reinterpret_cast<HFONT>(wParam);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(record->font);
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

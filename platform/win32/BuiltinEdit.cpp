@@ -1,7 +1,8 @@
-// The built-in "EDIT" class: one line of GBK text with a caret. Typed WM_CHAR bytes are inserted
-// at the caret (a double-byte character once its trail byte has come), Backspace and Delete
-// remove a whole character, Left/Right/Home/End move over whole characters. While it has the
-// focus it owns the caret, placed at (width of the text before it in the window's font, 0).
+// The built-in "EDIT" class: one line of GBK text with a caret, in the font it is given. Typed
+// WM_CHAR bytes are inserted at the caret (a double-byte character once its trail byte has come),
+// Backspace and Delete remove a whole character, Left/Right/Home/End move over whole characters.
+// While it has the focus it owns the caret, placed at (width of the text before it in the
+// window's font, 0).
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -161,6 +162,17 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
       Char(window, *record, static_cast<unsigned char>(wParam));
       return 0;
+    case WM_SETFONT:
+      record->font = reinterpret_cast<HFONT>(wParam);
+      if (GetFocus() == window) {
+        // The caret is one line of the new font high, at the same character.
+        CreateCaret(window, nullptr, 1, QFontMetrics(WindowFont(window)).height());
+        PlaceCaret(window);
+        ShowCaret(window);
+      }
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(record->font);
     case WM_KEYDOWN:
       Key(window, *record, wParam);
       return 0;

@@ -1,5 +1,6 @@
-// The default window procedure: window text and font, closing, the caption drag and the
-// notices that follow a change of place.
+// The default window procedure: window text, closing, the caption drag and the notices that
+// follow a change of place. A font is a control's to keep (WM_SETFONT and WM_GETFONT reach the
+// built-in controls' procedures); the default procedure keeps none.
 #include <algorithm>
 #include <cstring>
 
@@ -65,11 +66,6 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       return CopyText(*record, wParam, lParam);
     case WM_GETTEXTLENGTH:
       return LRESULT(record->text.size());
-    case WM_SETFONT:
-      record->font = reinterpret_cast<HFONT>(wParam);
-      return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(record->font);
     case WM_NCLBUTTONDOWN:
       if (LRESULT(wParam) == HTCAPTION && internal::IsTopLevel(*record)) {
         internal::BeginCaptionDrag(window);

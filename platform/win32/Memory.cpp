@@ -99,14 +99,15 @@ HGLOBAL GlobalReAlloc(HGLOBAL memory, SIZE_T bytes, UINT flags) {
   }
   bool ok = false;
   if (block->moveable) {
-    // A moveable block may move unless it is locked; 0 bytes discards an unlocked one.
+    // A moveable block may move unless it is locked and GMEM_MOVEABLE does not allow it; 0 bytes
+    // discards an unlocked one.
     if (bytes == 0 && block->locks == 0) {
       block->bytes.reset();
       block->size = 0;
       block->capacity = 0;
       ok = true;
     } else {
-      ok = Resize(*block, bytes, block->locks == 0);
+      ok = Resize(*block, bytes, block->locks == 0 || (flags & GMEM_MOVEABLE) != 0);
     }
   } else {
     // A fixed block moves only when the caller allows it with GMEM_MOVEABLE.

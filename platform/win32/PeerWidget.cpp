@@ -83,6 +83,11 @@ void PeerWidget::ApplyStyle() {
   }
 }
 
+void PeerWidget::Request(const QRect& client) {
+  if (requested_.size() >= kMaxRequests) requested_.erase(requested_.begin());
+  requested_.push_back(client);
+}
+
 void PeerWidget::ApplyGeometry() {
   WindowRecord* record = Find(window_);
   if (record == nullptr) return;
@@ -93,15 +98,16 @@ void PeerWidget::ApplyGeometry() {
   const QRect client(r.left + m.left, r.top + m.top,
                      std::max(0, r.right - r.left - m.left - m.right),
                      std::max(0, r.bottom - r.top - m.top - m.bottom));
-  if (requested_.size() >= kMaxRequests) requested_.erase(requested_.begin());
-  requested_.push_back(client);
+  Request(client);
   const bool plainMove = plain_ && isVisible() && client != geometry();
   if (plainMove) MoveBackdrop(client);
   if (Resizable(*record)) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   } else {
-    // Without a sizing frame the user cannot resize the window.
+    // Without a sizing frame the user cannot resize the window. Fixing the size resizes the peer
+    // where it stands, before it moves: that step is asked for too, no user move.
+    Request(QRect(geometry().topLeft(), client.size()));
     setFixedSize(client.size());
   }
   setGeometry(client);

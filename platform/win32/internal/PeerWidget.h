@@ -25,6 +25,9 @@ class PeerWidget final : public QWidget {
   // Qt flags from the window's styles: frame and caption buttons, taskbar entry, z-band and the
   // translucency of a layered window. Keeps the outer rectangle.
   void ApplyStyle();
+  // Remembers a client rectangle the stand-in asked the platform for, so that its report is no
+  // user move.
+  void Request(const QRect& client);
   // Places the client area at the window's outer rectangle minus the platform's frame.
   void ApplyGeometry();
   void ApplyTopmost();

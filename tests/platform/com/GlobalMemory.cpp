@@ -52,6 +52,7 @@ TEST(GlobalAlloc, ZeroInitZeroesTheBlock) {
   }
 }
 
+// The stand-in's own promise (the system may hand a freed handle out again).
 TEST(GlobalAlloc, HandlesAreDistinctAndNeverReused) {
   HGLOBAL first = GlobalAlloc(GMEM_MOVEABLE, 8);
   GlobalFree(first);
@@ -102,21 +103,27 @@ TEST(GlobalLock, MoveableBlockCountsLocks) {
   GlobalFree(h);
 }
 
-TEST(GlobalReAlloc, KeepsContentsAndZeroesGrowth) {
+// The handle of a moveable block stays; a fixed block that moves gets a new one (its address).
+// GMEM_ZEROINIT zeroes what the block grows by.
+TEST(GlobalReAlloc, KeepsContentsAndZeroesGrowthWhenAsked) {
   for (UINT flags : {GMEM_MOVEABLE, GMEM_FIXED}) {
     HGLOBAL h = GlobalAlloc(flags, 4);
     auto* p = static_cast<unsigned char*>(GlobalLock(h));
     std::memcpy(p, "abcd", 4);
     GlobalUnlock(h);
-    ASSERT_EQ(GlobalReAlloc(h, 4000, GMEM_MOVEABLE), h);  // the handle stays the same
-    EXPECT_EQ(GlobalSize(h), 4000u);
-    p = static_cast<unsigned char*>(GlobalLock(h));
+    HGLOBAL grown = GlobalReAlloc(h, 4000, GMEM_MOVEABLE | GMEM_ZEROINIT);
+    ASSERT_NE(grown, nullptr);
+    if (flags == GMEM_MOVEABLE) {
+      EXPECT_EQ(grown, h);
+    }
+    EXPECT_EQ(GlobalSize(grown), 4000u);
+    p = static_cast<unsigned char*>(GlobalLock(grown));
     EXPECT_EQ(std::memcmp(p, "abcd", 4), 0);
     EXPECT_TRUE(AllZero(p + 4, 3996));
-    GlobalUnlock(h);
-    ASSERT_EQ(GlobalReAlloc(h, 2, 0), h);
-    EXPECT_EQ(GlobalSize(h), 2u);
-    GlobalFree(h);
+    GlobalUnlock(grown);
+    ASSERT_EQ(GlobalReAlloc(grown, 2, 0), grown);  // shrinking stays in place
+    EXPECT_EQ(GlobalSize(grown), 2u);
+    GlobalFree(grown);
   }
 }
 
@@ -132,16 +139,21 @@ TEST(GlobalReAlloc, FixedBlockGrowsOnlyWhenAllowedToMove) {
   GlobalFree(h);
 }
 
-// A locked moveable block cannot move, so it cannot grow past its memory either.
-TEST(GlobalReAlloc, LockedMoveableBlockStaysWhereItIs) {
+// A locked moveable block changes in place only, unless GMEM_MOVEABLE lets it move.
+TEST(GlobalReAlloc, LockedMoveableBlockMovesOnlyWhenAllowed) {
   HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 8);
-  void* p = GlobalLock(h);
-  EXPECT_EQ(GlobalReAlloc(h, 1 << 20, GMEM_MOVEABLE), nullptr);
+  auto* p = static_cast<unsigned char*>(GlobalLock(h));
+  std::memcpy(p, "abcdefgh", 8);
+  EXPECT_EQ(GlobalReAlloc(h, 1 << 20, 0), nullptr);
   EXPECT_EQ(GlobalSize(h), 8u);
-  EXPECT_EQ(GlobalReAlloc(h, 4, GMEM_MOVEABLE), h);
-  EXPECT_EQ(GlobalLock(h), p);
-  GlobalUnlock(h);
-  GlobalUnlock(h);
+  EXPECT_EQ(GlobalReAlloc(h, 4, 0), h);
+  EXPECT_EQ(GlobalLock(h), p);  // in place
+  EXPECT_EQ(GlobalReAlloc(h, 1 << 20, GMEM_MOVEABLE), h);
+  EXPECT_EQ(GlobalSize(h), SIZE_T(1) << 20);
+  p = static_cast<unsigned char*>(GlobalLock(h));
+  EXPECT_EQ(std::memcmp(p, "abcd", 4), 0);
+  while (GlobalUnlock(h)) {
+  }
   GlobalFree(h);
 }
 
@@ -153,6 +165,7 @@ TEST(GlobalReAlloc, MoveableToZeroBytesDiscards) {
   EXPECT_EQ(GlobalFree(h), nullptr);
 }
 
+// The stand-in's own promise (on Windows a freed handle must not be used again).
 TEST(GlobalFree, AFreedHandleIsInvalidAtOnce) {
   for (UINT flags : {GMEM_FIXED, GMEM_MOVEABLE}) {
     HGLOBAL h = GlobalAlloc(flags, 32);

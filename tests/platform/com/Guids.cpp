@@ -43,7 +43,7 @@ TEST(CLSIDFromString, ExtremeValues) {
 }
 
 // A text that is not a braced GUID would be a ProgID; with no class registry it names nothing.
-// The CLSID is not written.
+// (What the CLSID holds then is not promised: the stand-in leaves it, the system may not.)
 TEST(CLSIDFromString, RefusesOtherTexts) {
   for (const WCHAR* text : {
            u""_w,
@@ -63,7 +63,6 @@ TEST(CLSIDFromString, RefusesOtherTexts) {
     SCOPED_TRACE(testing::Message() << "text length " << std::char_traits<WCHAR>::length(text));
     GUID g = Marker();
     EXPECT_EQ(CLSIDFromString(text, &g), CO_E_CLASSSTRING);
-    EXPECT_EQ(g, Marker());
   }
 }
 

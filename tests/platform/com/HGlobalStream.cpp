@@ -181,6 +181,12 @@ TEST(IStreamQueryInterface, GivesTheStreamForItsThreeInterfaces) {
   other.Data1 = 0x12345678;
   EXPECT_EQ(s->QueryInterface(other, &out), E_NOINTERFACE);
   EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(s->Release(), 0u);
+}
+
+TEST(IStreamQueryInterface, ANullOutArgumentIsAPointerError) {
+  IStream* s = nullptr;
+  ASSERT_EQ(CreateStreamOnHGlobal(nullptr, win32::TRUE, &s), S_OK);
   EXPECT_EQ(s->QueryInterface(IID_IStream, nullptr), E_POINTER);
   EXPECT_EQ(s->Release(), 0u);
 }
@@ -249,11 +255,16 @@ TEST_F(StreamTest, WriteOverwritesThenGrowsTheBlock) {
   EXPECT_EQ(StatSize(stream), 12u);
 }
 
-// Writing past the end fills the gap with zero bytes.
-TEST_F(StreamTest, WritePastTheEndLeavesAZeroGap) {
+// Writing past the end grows the stream to the byte written; what fills the gap is not promised
+// (the stand-in writes zeros).
+TEST_F(StreamTest, WritePastTheEndGrowsTheStream) {
   ASSERT_EQ(stream->Seek(Move(3), STREAM_SEEK_END, nullptr), S_OK);
   ASSERT_EQ(stream->Write("z", 1, nullptr), S_OK);
-  EXPECT_EQ(BlockBytes(memory), std::string("0123456789\0\0\0z", 14));
+  const std::string bytes = BlockBytes(memory);
+  ASSERT_EQ(bytes.size(), 14u);
+  EXPECT_EQ(bytes.substr(0, 10), "0123456789");
+  EXPECT_EQ(bytes[13], 'z');
+  EXPECT_EQ(StatSize(stream), 14u);
 }
 
 TEST_F(StreamTest, SeekFromEachOrigin) {
@@ -275,33 +286,74 @@ TEST_F(StreamTest, SeekFromEachOrigin) {
   EXPECT_EQ(Position(stream), 7u);
 }
 
-// Before the start, or from an origin that does not exist: an error, and the position stays.
-TEST_F(StreamTest, SeekRefusesNegativePositionsAndUnknownOrigins) {
+struct BadSeek {
+  std::int64_t move;
+  DWORD origin;
+};
+// Before the start, or from an origin that does not exist.
+constexpr BadSeek kBadSeeks[] = {
+    {-5, STREAM_SEEK_CUR}, {-11, STREAM_SEEK_END}, {0, 3}, {0, 0xFFFFFFFF}};
+
+// A bad seek fails and the position stays.
+TEST_F(StreamTest, ABadSeekLeavesThePosition) {
   ASSERT_EQ(stream->Seek(Move(4), STREAM_SEEK_SET, nullptr), S_OK);
-  struct Case {
-    std::int64_t move;
-    DWORD origin;
-  };
-  for (Case c : {Case{-1, STREAM_SEEK_SET}, Case{-5, STREAM_SEEK_CUR}, Case{-11, STREAM_SEEK_END},
-                 Case{0, 3}, Case{0, 0xFFFFFFFF}}) {
+  for (BadSeek c : kBadSeeks) {
     SCOPED_TRACE(testing::Message() << c.move << " from " << c.origin);
-    ULARGE_INTEGER now = Size(kMarker);
-    EXPECT_EQ(stream->Seek(Move(c.move), c.origin, &now), STG_E_INVALIDFUNCTION);
-    EXPECT_EQ(now.QuadPart, kMarker);
+    EXPECT_NE(stream->Seek(Move(c.move), c.origin, nullptr), S_OK);
     EXPECT_EQ(Position(stream), 4u);
   }
 }
 
+// The error for a bad origin or a move before the start is STG_E_INVALIDFUNCTION.
+TEST_F(StreamTest, ABadSeekIsAnInvalidFunction) {
+  for (BadSeek c : kBadSeeks) {
+    SCOPED_TRACE(testing::Message() << c.move << " from " << c.origin);
+    EXPECT_EQ(stream->Seek(Move(c.move), c.origin, nullptr), STG_E_INVALIDFUNCTION);
+  }
+}
+
+// The stand-in's own answers: a move from the start with its top bit set is refused (the
+// documentation reads it as unsigned and names no result), and a refused seek leaves the
+// out-argument alone.
+TEST_F(StreamTest, SeekRefusalsWriteNothing) {
+  ASSERT_EQ(stream->Seek(Move(4), STREAM_SEEK_SET, nullptr), S_OK);
+  ULARGE_INTEGER now = Size(kMarker);
+  EXPECT_EQ(stream->Seek(Move(-1), STREAM_SEEK_SET, &now), STG_E_INVALIDFUNCTION);
+  EXPECT_EQ(now.QuadPart, kMarker);
+  for (BadSeek c : kBadSeeks) {
+    now = Size(kMarker);
+    stream->Seek(Move(c.move), c.origin, &now);
+    EXPECT_EQ(now.QuadPart, kMarker);
+  }
+  EXPECT_EQ(Position(stream), 4u);
+}
+
+// SetSize resizes the block and leaves the position; what a growth fills in is not promised.
 TEST_F(StreamTest, SetSizeResizesTheBlockAndKeepsThePosition) {
   ASSERT_EQ(stream->Seek(Move(6), STREAM_SEEK_SET, nullptr), S_OK);
   ASSERT_EQ(stream->SetSize(Size(4)), S_OK);
   EXPECT_EQ(StatSize(stream), 4u);
   EXPECT_EQ(GlobalSize(memory), 4u);
   EXPECT_EQ(Position(stream), 6u);
+  ASSERT_EQ(stream->SetSize(Size(8)), S_OK);
+  EXPECT_EQ(StatSize(stream), 8u);
+  EXPECT_EQ(BlockBytes(memory).substr(0, 4), "0123");
+}
+
+// After the stream was cut below the position, a read gives nothing.
+TEST_F(StreamTest, ReadPastACutEndGivesNothing) {
+  ASSERT_EQ(stream->Seek(Move(6), STREAM_SEEK_SET, nullptr), S_OK);
+  ASSERT_EQ(stream->SetSize(Size(4)), S_OK);
   char c = 0;
   ULONG read = kMarker;
   EXPECT_EQ(stream->Read(&c, 1, &read), S_OK);
   EXPECT_EQ(read, 0u);
+}
+
+// The stand-in's own answers: a growth is zero bytes, and a size past 32 bits is refused (the
+// documentation leaves both open: undefined bytes, and "may return STG_E_INVALIDFUNCTION").
+TEST_F(StreamTest, SetSizeZeroesGrowthAndRefusesSizesPast32Bits) {
+  ASSERT_EQ(stream->SetSize(Size(4)), S_OK);
   ASSERT_EQ(stream->SetSize(Size(8)), S_OK);
   EXPECT_EQ(BlockBytes(memory), std::string("0123\0\0\0\0", 8));
   EXPECT_EQ(stream->SetSize(Size(std::uint64_t(1) << 32)), STG_E_INVALIDFUNCTION);
@@ -319,6 +371,9 @@ TEST_F(StreamTest, StatDescribesAnUnnamedStream) {
   std::memset(&st, 0xEE, sizeof st);
   ASSERT_EQ(stream->Stat(&st, STATFLAG_DEFAULT), S_OK);
   EXPECT_EQ(st.pwcsName, nullptr);  // a memory stream has no name to give
+}
+
+TEST_F(StreamTest, StatRefusesANullStructure) {
   EXPECT_EQ(stream->Stat(nullptr, STATFLAG_NONAME), STG_E_INVALIDPOINTER);
 }
 
@@ -341,10 +396,14 @@ TEST_F(StreamTest, CopyToWritesIntoTheTargetFromThePosition) {
   EXPECT_EQ(target->Release(), 0u);
 }
 
+// Not transacted: Commit and Revert have nothing to do. No region locking.
 TEST_F(StreamTest, TransactionsAndRegionLocks) {
   EXPECT_EQ(stream->Commit(0), S_OK);
   EXPECT_EQ(stream->Revert(), S_OK);
   EXPECT_EQ(stream->LockRegion(Size(0), Size(4), 0), STG_E_INVALIDFUNCTION);
+}
+
+TEST_F(StreamTest, RegionsCannotBeUnlocked) {
   EXPECT_EQ(stream->UnlockRegion(Size(0), Size(4), 0), STG_E_INVALIDFUNCTION);
 }
 
@@ -373,14 +432,12 @@ class ForeignStream final : public IStream {
   HRESULT Clone(IStream**) override { return E_NOTIMPL; }
 };
 
+// E_INVALIDARG (what the out-argument holds then is not promised: the stand-in clears it).
 TEST(GetHGlobalFromStream, RefusesNullAndForeignStreams) {
   HGLOBAL out = reinterpret_cast<HGLOBAL>(0x1);
   EXPECT_EQ(GetHGlobalFromStream(nullptr, &out), E_INVALIDARG);
-  EXPECT_EQ(out, nullptr);
   ForeignStream foreign;
-  out = reinterpret_cast<HGLOBAL>(0x1);
   EXPECT_EQ(GetHGlobalFromStream(&foreign, &out), E_INVALIDARG);
-  EXPECT_EQ(out, nullptr);
   IStream* s = nullptr;
   ASSERT_EQ(CreateStreamOnHGlobal(nullptr, win32::TRUE, &s), S_OK);
   EXPECT_EQ(GetHGlobalFromStream(s, nullptr), E_INVALIDARG);

@@ -32,6 +32,8 @@ TEST(OleInitialize, EachThreadHasItsOwnCount) {
   }).join();
 }
 
+// The stand-in's own refusal of a reserved argument that is not null (the system's documentation
+// names no result for it).
 TEST(OleInitialize, ReservedMustBeNull) {
   std::thread([] {
     int something = 0;

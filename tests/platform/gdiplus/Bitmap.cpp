@@ -41,35 +41,49 @@ TEST_F(BitmapTest, OwnMemoryStartsFullyTransparentOrBlack) {
   }
 }
 
-TEST_F(BitmapTest, RefusesBadSizesFormatsAndStrides) {
+struct BadBitmap {
+  INT width, height, stride;
+  PixelFormat format;
+  int offset;  // where scan0 points into the caller's memory; -1: no memory of the caller's
+  GpStatus status;
+};
+
+// Creates each bitmap; the status is the case's, and with `untouched` the out-argument is too.
+void ExpectRefused(const std::vector<BadBitmap>& cases, bool untouched) {
   std::vector<BYTE> memory(64 * 4);
-  struct Case {
-    INT width, height, stride;
-    PixelFormat format;
-    BYTE* scan0;
-    GpStatus status;
-  };
-  const Case cases[] = {
-      {0, 4, 0, PixelFormat32bppARGB, nullptr, InvalidParameter},
-      {4, 0, 0, PixelFormat32bppARGB, nullptr, InvalidParameter},
-      {-1, 4, 0, PixelFormat32bppARGB, nullptr, InvalidParameter},
-      {4, -3, 0, PixelFormat32bppARGB, nullptr, InvalidParameter},
-      {4, 4, 0, 0, nullptr, InvalidParameter},
-      {4, 4, 0, 0x12345678, nullptr, InvalidParameter},
-      {4, 4, 0, PixelFormat32bppARGB, memory.data(), InvalidParameter},       // no stride
-      {4, 4, 18, PixelFormat32bppARGB, memory.data(), InvalidParameter},      // not a multiple of 4
-      {4, 4, 12, PixelFormat32bppARGB, memory.data(), InvalidParameter},      // shorter than a row
-      {4, 4, -16, PixelFormat32bppARGB, memory.data() + 48, NotImplemented},  // bottom-up rows
-  };
-  for (const Case& c : cases) {
+  for (const BadBitmap& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " stride " << c.stride);
     GpBitmap* bitmap = reinterpret_cast<GpBitmap*>(kMarker);
-    EXPECT_EQ(GdipCreateBitmapFromScan0(c.width, c.height, c.stride, c.format, c.scan0, &bitmap),
+    BYTE* scan0 = c.offset < 0 ? nullptr : memory.data() + c.offset;
+    EXPECT_EQ(GdipCreateBitmapFromScan0(c.width, c.height, c.stride, c.format, scan0, &bitmap),
               c.status);
-    EXPECT_EQ(bitmap, reinterpret_cast<GpBitmap*>(kMarker));
+    if (untouched) {
+      EXPECT_EQ(bitmap, reinterpret_cast<GpBitmap*>(kMarker));
+    }
   }
+}
+
+// No pixels at all.
+TEST_F(BitmapTest, RefusesBadSizes) {
+  ExpectRefused({{0, 4, 0, PixelFormat32bppARGB, -1, InvalidParameter},
+                 {4, 0, 0, PixelFormat32bppARGB, -1, InvalidParameter},
+                 {-1, 4, 0, PixelFormat32bppARGB, -1, InvalidParameter},
+                 {4, -3, 0, PixelFormat32bppARGB, -1, InvalidParameter}},
+                false);
   EXPECT_EQ(GdipCreateBitmapFromScan0(4, 4, 0, PixelFormat32bppARGB, nullptr, nullptr),
             InvalidParameter);
+}
+
+// The stand-in's own refusals, leaving the out-argument alone: no format or an unknown one, and
+// strides it cannot take (none, odd, shorter than a row; bottom-up rows not implemented).
+TEST_F(BitmapTest, RefusesUnknownFormatsAndStridesItCannotTake) {
+  ExpectRefused({{4, 4, 0, 0, -1, InvalidParameter},
+                 {4, 4, 0, 0x12345678, -1, InvalidParameter},
+                 {4, 4, 0, PixelFormat32bppARGB, 0, InvalidParameter},    // no stride
+                 {4, 4, 18, PixelFormat32bppARGB, 0, InvalidParameter},   // not a multiple of 4
+                 {4, 4, 12, PixelFormat32bppARGB, 0, InvalidParameter},   // shorter than a row
+                 {4, 4, -16, PixelFormat32bppARGB, 48, NotImplemented}},  // bottom-up rows
+                true);
 }
 
 // Over the caller's memory the bitmap reads and writes that memory in GDI+'s byte order.
@@ -130,7 +144,7 @@ TEST_F(BitmapTest, PremultipliedMemoryReadsUnpremultiplied) {
   GdipDisposeImage(bitmap);
 }
 
-TEST_F(BitmapTest, GetPixelRefusesOutsidePointsBadHandlesAndNullColour) {
+TEST_F(BitmapTest, GetPixelRefusesOutsidePointsNoBitmapAndNullColour) {
   GpBitmap* bitmap = test::NewBitmap(4, 3, nullptr);
   struct Point {
     INT x, y;
@@ -143,7 +157,16 @@ TEST_F(BitmapTest, GetPixelRefusesOutsidePointsBadHandlesAndNullColour) {
   EXPECT_EQ(GdipBitmapGetPixel(bitmap, 3, 2, nullptr), InvalidParameter);
   ARGB color = kMarker;
   EXPECT_EQ(GdipBitmapGetPixel(nullptr, 0, 0, &color), InvalidParameter);
+  EXPECT_EQ(color, kMarker);
   GdipDisposeImage(bitmap);
+}
+
+// The stand-in's own answer for a disposed bitmap: InvalidParameter, nothing read (GDI+ leaves
+// the use of a disposed object undefined).
+TEST_F(BitmapTest, GetPixelRefusesADisposedBitmap) {
+  GpBitmap* bitmap = test::NewBitmap(4, 3, nullptr);
+  GdipDisposeImage(bitmap);
+  ARGB color = kMarker;
   EXPECT_EQ(GdipBitmapGetPixel(bitmap, 0, 0, &color), InvalidParameter);
   EXPECT_EQ(color, kMarker);
 }

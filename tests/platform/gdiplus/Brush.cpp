@@ -1,7 +1,5 @@
 // Solid brushes and filled rectangles, checked pixel by pixel.
 
-#include <QRegion>
-
 #include "tests/platform/gdiplus/Support.h"
 
 namespace gdiplus {
@@ -9,6 +7,7 @@ namespace {
 
 using test::kMarker;
 using test::Pixel;
+using test::Region;
 
 class BrushTest : public test::GdiplusTest {
  protected:
@@ -26,10 +25,10 @@ class BrushTest : public test::GdiplusTest {
     EXPECT_EQ(GdipCreateSolidFill(color, &brush), Ok);
     return brush;
   }
-  void ExpectExactly(const QRegion& covered, ARGB color) {
+  void ExpectExactly(const Region& covered, ARGB color) {
     for (int y = 0; y < 6; ++y) {
       for (int x = 0; x < 8; ++x) {
-        ARGB expected = covered.contains(QPoint(x, y)) ? color : 0;
+        ARGB expected = covered.contains(x, y) ? color : 0;
         EXPECT_EQ(Pixel(bitmap_, x, y), expected) << "at " << x << "," << y;
       }
     }
@@ -41,19 +40,20 @@ class BrushTest : public test::GdiplusTest {
 TEST_F(BrushTest, FillCoversExactlyItsRectangle) {
   GpSolidFill* brush = Brush(0xFF0000FF);
   ASSERT_EQ(GdipFillRectangle(graphics_, brush, 1, 2, 3, 2), Ok);
-  ExpectExactly(QRegion(1, 2, 3, 2), 0xFF0000FF);
+  ExpectExactly(Region(1, 2, 3, 2), 0xFF0000FF);
   GdipDeleteBrush(brush);
 }
 
-// Pixel centres are on integers: a fill from 0.5 to 2.5 covers pixels 1 and 2; one from 0.25 to
-// 0.75 holds no centre and covers nothing.
+// The stand-in's own rule for fractional rectangles (GDI+ documents none): pixel centres are on
+// integers, so a fill from 0.5 to 2.5 covers pixels 1 and 2; one from 0.25 to 0.75 holds no
+// centre and covers nothing.
 TEST_F(BrushTest, FractionalRectanglesByPixelCentres) {
   GpSolidFill* brush = Brush(0xFF0000FF);
   ASSERT_EQ(GdipFillRectangle(graphics_, brush, 0.5f, 0.5f, 2, 2), Ok);
-  ExpectExactly(QRegion(1, 1, 2, 2), 0xFF0000FF);
+  ExpectExactly(Region(1, 1, 2, 2), 0xFF0000FF);
   GdipGraphicsClear(graphics_, 0);
   ASSERT_EQ(GdipFillRectangle(graphics_, brush, 0.25f, 0.25f, 0.5f, 0.5f), Ok);
-  ExpectExactly(QRegion(), 0xFF0000FF);
+  ExpectExactly(Region(), 0xFF0000FF);
   GdipDeleteBrush(brush);
 }
 
@@ -61,7 +61,7 @@ TEST_F(BrushTest, FillAtTheEdgesIsCut) {
   GpSolidFill* brush = Brush(0xFF00FF00);
   ASSERT_EQ(GdipFillRectangle(graphics_, brush, -3, -3, 5, 5), Ok);
   ASSERT_EQ(GdipFillRectangle(graphics_, brush, 6, 4, 10, 10), Ok);
-  ExpectExactly(QRegion(0, 0, 2, 2) + QRegion(6, 4, 2, 2), 0xFF00FF00);
+  ExpectExactly(Region(0, 0, 2, 2) + Region(6, 4, 2, 2), 0xFF00FF00);
   GdipDeleteBrush(brush);
 }
 
@@ -88,16 +88,22 @@ TEST_F(BrushTest, HalfTransparentFillsBlend) {
 TEST_F(BrushTest, BadArguments) {
   EXPECT_EQ(GdipCreateSolidFill(0, nullptr), InvalidParameter);
   GpSolidFill* brush = Brush(0xFF000000);
+  EXPECT_EQ(GdipDeleteBrush(nullptr), InvalidParameter);
+  EXPECT_EQ(GdipFillRectangle(graphics_, nullptr, 0, 0, 2, 2), InvalidParameter);
+  EXPECT_EQ(GdipFillRectangle(nullptr, brush, 0, 0, 2, 2), InvalidParameter);
+  ExpectExactly(Region(), 0);
+  GdipDeleteBrush(brush);
+}
+
+// The stand-in's own answers for a deleted brush and an object of another kind: InvalidParameter
+// (GDI+ leaves them undefined; Wine 8 takes them or crashes).
+TEST_F(BrushTest, DeletedAndOtherObjectsAreNoBrushes) {
   GpSolidFill* gone = Brush(0xFF000000);
   ASSERT_EQ(GdipDeleteBrush(gone), Ok);
   EXPECT_EQ(GdipDeleteBrush(gone), InvalidParameter);
-  EXPECT_EQ(GdipDeleteBrush(nullptr), InvalidParameter);
   EXPECT_EQ(GdipFillRectangle(graphics_, gone, 0, 0, 2, 2), InvalidParameter);
-  EXPECT_EQ(GdipFillRectangle(graphics_, nullptr, 0, 0, 2, 2), InvalidParameter);
-  EXPECT_EQ(GdipFillRectangle(nullptr, brush, 0, 0, 2, 2), InvalidParameter);
   EXPECT_EQ(GdipDeleteBrush(reinterpret_cast<GpBrush*>(bitmap_)), InvalidParameter);
-  ExpectExactly(QRegion(), 0);
-  GdipDeleteBrush(brush);
+  ExpectExactly(Region(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Graphics on a memory DC with a 32-bit DIB selected, as the kit presents a layered window, and
 // fonts made from a DC's selected font.
 
-#include <QImage>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/win32/Gdi.h"
@@ -95,6 +95,11 @@ TEST_P(DibTest, ImageAndCaretLine) {
       std::uint32_t expected = 0;
       if (x < 2 && y < 2) expected = 0xFF00FF00;
       if (x == 4 && (y == 1 || y == 2)) expected = 0xFF000000;
+      if (x == 4 && y == 3) {
+        // The line's end point: GDI+ documents no rule for it.
+        EXPECT_TRUE(At(x, y) == 0 || At(x, y) == 0xFF000000u) << "at " << x << "," << y;
+        continue;
+      }
       EXPECT_EQ(At(x, y), expected) << "at " << x << "," << y;
     }
   }
@@ -104,10 +109,8 @@ TEST_P(DibTest, ImageAndCaretLine) {
 // A picture put unscaled onto the DIB lands upright where it is placed, cut at the DIB's edges;
 // over pixels already there it blends source-over.
 TEST_P(DibTest, ImageIsPlacedCutAtTheEdgesAndBlendsOverWhatIsThere) {
-  QImage source(3, 2, QImage::Format_ARGB32);
-  const ARGB colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FF0000, 0xFF123456, 0};
-  for (int i = 0; i < 6; ++i) source.setPixel(i % 3, i / 3, colours[i]);
-  GpImage* picture = test::Load(test::Encode(source, "PNG"));
+  GpImage* picture =
+      test::Load(test::Png(3, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FF0000, 0xFF123456, 0}));
   ASSERT_NE(picture, nullptr);
   GpGraphics* graphics = nullptr;
   ASSERT_EQ(GdipCreateFromHDC(dc_, &graphics), Ok);
@@ -148,15 +151,22 @@ TEST_P(DibTest, ClearFillsTheWholeDib) {
 
 class HdcTest : public test::GdiplusTest {};
 
-// GDI+ reports a null DC as OutOfMemory; a handle that is no DC likewise.
-TEST_F(HdcTest, CreateFromHdcRefusesNullAndForeignDCs) {
+// GDI+ reports a null DC as OutOfMemory.
+TEST_F(HdcTest, CreateFromHdcRefusesANullDC) {
   GpGraphics* graphics = reinterpret_cast<GpGraphics*>(kMarker);
   EXPECT_EQ(GdipCreateFromHDC(nullptr, &graphics), OutOfMemory);
-  EXPECT_EQ(GdipCreateFromHDC(reinterpret_cast<HDC>(0x4321), &graphics), OutOfMemory);
   EXPECT_EQ(graphics, reinterpret_cast<GpGraphics*>(kMarker));
   HDC dc = win32::CreateCompatibleDC(nullptr);
   EXPECT_EQ(GdipCreateFromHDC(dc, nullptr), InvalidParameter);
   win32::DeleteDC(dc);
+}
+
+// The stand-in's own answer for a made-up DC: OutOfMemory, as for a null one (the system makes
+// a graphics on whatever the value names).
+TEST_F(HdcTest, CreateFromHdcRefusesAMadeUpDC) {
+  GpGraphics* graphics = reinterpret_cast<GpGraphics*>(kMarker);
+  EXPECT_EQ(GdipCreateFromHDC(reinterpret_cast<HDC>(0x4321), &graphics), OutOfMemory);
+  EXPECT_EQ(graphics, reinterpret_cast<GpGraphics*>(kMarker));
 }
 
 // A DC with no 32-bit DIB selected shows nothing in the stand-in: drawing on it succeeds and
@@ -174,8 +184,9 @@ TEST_F(HdcTest, DcWithoutADibDrawsNothing) {
   win32::DeleteDC(dc);
 }
 
-// The DC's font: face, |lfHeight| as the em size in world units, bold from weight 600 up, and the
-// italic, underline and strike-out bytes.
+// The DC's font: its face, in world units, bold from weight 600 up, with the italic, underline
+// and strike-out bytes. A negative height is the em height (GDI+ may round it through points: a
+// pixel either way); a positive one the cell height, which holds the internal leading too.
 TEST_F(HdcTest, FontFromTheDcsSelectedFont) {
   struct Case {
     int height;
@@ -203,7 +214,12 @@ TEST_F(HdcTest, FontFromTheDcsSelectedFont) {
     GdipGetFontSize(font, &size);
     GdipGetFontUnit(font, &unit);
     EXPECT_EQ(style, c.style);
-    EXPECT_EQ(size, REAL(std::abs(c.height)));
+    if (c.height < 0) {
+      EXPECT_NEAR(size, REAL(-c.height), 1.0f);
+    } else {
+      EXPECT_LT(size, REAL(c.height));
+      EXPECT_GT(size, REAL(c.height) / 2);
+    }
     EXPECT_EQ(unit, UnitWorld);
     GdipDeleteFont(font);
     win32::SelectObject(dc, old);
@@ -229,14 +245,22 @@ TEST_F(HdcTest, FontFromADcWithAnUnknownFace) {
   win32::DeleteDC(dc);
 }
 
+// No DC, no font (which error says so is GDI+'s to choose).
 TEST_F(HdcTest, FontFromDcRefusesBadArguments) {
   GpFont* font = reinterpret_cast<GpFont*>(kMarker);
-  EXPECT_EQ(GdipCreateFontFromDC(nullptr, &font), InvalidParameter);
-  EXPECT_EQ(GdipCreateFontFromDC(reinterpret_cast<HDC>(0x4321), &font), InvalidParameter);
+  EXPECT_NE(GdipCreateFontFromDC(nullptr, &font), Ok);
   EXPECT_EQ(font, reinterpret_cast<GpFont*>(kMarker));
   HDC dc = win32::CreateCompatibleDC(nullptr);
   EXPECT_EQ(GdipCreateFontFromDC(dc, nullptr), InvalidParameter);
   win32::DeleteDC(dc);
+}
+
+// The stand-in's own answers: InvalidParameter for a null or made-up DC.
+TEST_F(HdcTest, FontFromDcSaysInvalidParameterForNoDC) {
+  GpFont* font = reinterpret_cast<GpFont*>(kMarker);
+  EXPECT_EQ(GdipCreateFontFromDC(nullptr, &font), InvalidParameter);
+  EXPECT_EQ(GdipCreateFontFromDC(reinterpret_cast<HDC>(0x4321), &font), InvalidParameter);
+  EXPECT_EQ(font, reinterpret_cast<GpFont*>(kMarker));
 }
 
 }  // namespace

@@ -68,8 +68,6 @@ TEST_F(FontTest, HeightIsTheLineSpacing) {
   EXPECT_EQ(GdipGetFontHeight(points, graphics, &pointHeight), Ok);
   EXPECT_NEAR(pointHeight, height, 1.0f);
   EXPECT_EQ(GdipGetFontHeight(font, graphics, nullptr), InvalidParameter);
-  EXPECT_EQ(GdipGetFontHeight(font, reinterpret_cast<GpGraphics*>(font), &height),
-            InvalidParameter);
   GdipDeleteFont(points);
   GdipDeleteFont(font);
   GdipDeleteGraphics(graphics);
@@ -89,6 +87,16 @@ TEST_F(FontTest, OutlivesItsFamily) {
   GdipDeleteFont(font);
 }
 
+TEST_F(FontTest, CreateRefusesNoFamilyAndNullOut) {
+  GpFont* font = reinterpret_cast<GpFont*>(kMarker);
+  EXPECT_EQ(GdipCreateFont(nullptr, 12, 0, UnitPixel, &font), InvalidParameter);
+  EXPECT_EQ(font, reinterpret_cast<GpFont*>(kMarker));
+  EXPECT_EQ(GdipCreateFont(family_, 12, 0, UnitPixel, nullptr), InvalidParameter);
+}
+
+// The stand-in's own refusals, leaving the out-argument alone: a deleted family, a size that is
+// not positive, the display unit and non-units (GDI+ documents none of them; Wine 8 takes a zero
+// size and any unit).
 TEST_F(FontTest, CreateRefusesBadArguments) {
   GpFontFamily* gone = nullptr;
   ASSERT_EQ(GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei"_w, nullptr, &gone), Ok);
@@ -109,14 +117,36 @@ TEST_F(FontTest, CreateRefusesBadArguments) {
   EXPECT_EQ(GdipCreateFont(family_, 12, 0, UnitPixel, nullptr), InvalidParameter);
 }
 
-TEST_F(FontTest, QueriesRefuseBadHandlesAndNullOut) {
+TEST_F(FontTest, QueriesRefuseNoFontAndNullOut) {
   GpFont* font = nullptr;
   ASSERT_EQ(GdipCreateFont(family_, 12, 0, UnitPixel, &font), Ok);
   EXPECT_EQ(GdipGetFontStyle(font, nullptr), InvalidParameter);
   EXPECT_EQ(GdipGetFontSize(font, nullptr), InvalidParameter);
   EXPECT_EQ(GdipGetFontUnit(font, nullptr), InvalidParameter);
   ASSERT_EQ(GdipDeleteFont(font), Ok);
-  for (GpFont* bad : {font, static_cast<GpFont*>(nullptr), reinterpret_cast<GpFont*>(family_)}) {
+  INT style = INT(kMarker);
+  REAL size = -1;
+  Unit unit = Unit(kMarker);
+  EXPECT_EQ(GdipGetFontStyle(nullptr, &style), InvalidParameter);
+  EXPECT_EQ(GdipGetFontSize(nullptr, &size), InvalidParameter);
+  EXPECT_EQ(GdipGetFontUnit(nullptr, &unit), InvalidParameter);
+  EXPECT_EQ(GdipGetFontHeight(nullptr, nullptr, &size), InvalidParameter);
+  EXPECT_EQ(GdipDeleteFont(nullptr), InvalidParameter);
+  EXPECT_EQ(style, INT(kMarker));
+  EXPECT_EQ(size, -1.0f);
+  EXPECT_EQ(unit, Unit(kMarker));
+}
+
+// The stand-in's own answers for a deleted font and objects of other kinds: InvalidParameter,
+// nothing written (GDI+ leaves them undefined; Wine 8 reads them or crashes).
+TEST_F(FontTest, QueriesRefuseBadHandlesAndNullOut) {
+  GpFont* font = nullptr;
+  ASSERT_EQ(GdipCreateFont(family_, 12, 0, UnitPixel, &font), Ok);
+  ASSERT_EQ(GdipDeleteFont(font), Ok);
+  REAL height = -1;
+  EXPECT_EQ(GdipGetFontHeight(font, reinterpret_cast<GpGraphics*>(family_), &height),
+            InvalidParameter);
+  for (GpFont* bad : {font, reinterpret_cast<GpFont*>(family_)}) {
     INT style = INT(kMarker);
     REAL size = -1;
     Unit unit = Unit(kMarker);

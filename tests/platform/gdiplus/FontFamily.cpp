@@ -30,12 +30,20 @@ TEST_F(FontFamilyTest, UnknownAndEmptyNamesAreNotFound) {
   }
 }
 
-// Only the installed fonts (a null collection) can be searched here.
-TEST_F(FontFamilyTest, NullArgumentsAndCollections) {
+TEST_F(FontFamilyTest, NullArguments) {
   GpFontFamily* family = reinterpret_cast<GpFontFamily*>(kMarker);
   EXPECT_EQ(GdipCreateFontFamilyFromName(nullptr, nullptr, &family), InvalidParameter);
+  EXPECT_EQ(family, reinterpret_cast<GpFontFamily*>(kMarker));
   EXPECT_EQ(GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei"_w, nullptr, nullptr),
             InvalidParameter);
+  EXPECT_EQ(GdipDeleteFontFamily(nullptr), InvalidParameter);
+}
+
+// The stand-in's own answers: only the installed fonts (a null collection) can be searched, and
+// a family is deleted once (GDI+ leaves a made-up collection and a deleted family undefined;
+// Wine 8 crashes or takes them).
+TEST_F(FontFamilyTest, NullArgumentsAndCollections) {
+  GpFontFamily* family = reinterpret_cast<GpFontFamily*>(kMarker);
   EXPECT_EQ(GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei"_w,
                                          reinterpret_cast<GpFontCollection*>(kMarker), &family),
             InvalidParameter);
@@ -47,7 +55,6 @@ TEST_F(FontFamilyTest, DeleteOnceOnly) {
   ASSERT_EQ(GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei"_w, nullptr, &family), Ok);
   EXPECT_EQ(GdipDeleteFontFamily(family), Ok);
   EXPECT_EQ(GdipDeleteFontFamily(family), InvalidParameter);
-  EXPECT_EQ(GdipDeleteFontFamily(nullptr), InvalidParameter);
 }
 
 }  // namespace

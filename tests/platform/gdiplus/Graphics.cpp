@@ -1,12 +1,11 @@
 // Graphics on bitmaps: clearing and drawing images, scaled, cropped and blended.
 
-#include <QImage>
-
 #include "tests/platform/gdiplus/Support.h"
 
 namespace gdiplus {
 namespace {
 
+using test::Box;
 using test::kMarker;
 using test::Pixel;
 
@@ -16,17 +15,12 @@ class GraphicsTest : public test::GdiplusTest {
  protected:
   // A picture of `width` by `height` whose pixels are given row by row.
   GpImage* Picture(int width, int height, std::initializer_list<ARGB> pixels) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    auto it = pixels.begin();
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) image.setPixel(x, y, *it++);
-    }
-    return test::Load(test::Encode(image, "PNG"));
+    return test::Load(test::Png(width, height, std::vector<ARGB>(pixels)));
   }
 };
 
 // Every pixel of `bitmap` outside `inside` is fully transparent.
-void ExpectClearOutside(GpBitmap* bitmap, QRect inside) {
+void ExpectClearOutside(GpBitmap* bitmap, Box inside) {
   UINT width = 0, height = 0;
   GdipGetImageWidth(bitmap, &width);
   GdipGetImageHeight(bitmap, &height);
@@ -42,24 +36,39 @@ void ExpectClearOutside(GpBitmap* bitmap, QRect inside) {
 TEST_F(GraphicsTest, ImageContextRefusesBadArguments) {
   GpGraphics* graphics = reinterpret_cast<GpGraphics*>(kMarker);
   EXPECT_EQ(GdipGetImageGraphicsContext(nullptr, &graphics), InvalidParameter);
-  EXPECT_EQ(GdipGetImageGraphicsContext(reinterpret_cast<GpImage*>(0x777), &graphics),
-            InvalidParameter);
+  EXPECT_EQ(graphics, reinterpret_cast<GpGraphics*>(kMarker));
   GpBitmap* bitmap = test::NewBitmap(2, 2, nullptr);
   EXPECT_EQ(GdipGetImageGraphicsContext(bitmap, nullptr), InvalidParameter);
-  // GDI+ cannot draw into palette pixels.
+  GdipDisposeImage(bitmap);
+}
+
+// The stand-in's own answers: a made-up image is refused, and a GIF (decoded to palette pixels,
+// which GDI+ cannot draw into) has no graphics (Wine 8 decodes GIFs to 32-bit pixels).
+TEST_F(GraphicsTest, ImageContextRefusesMadeUpImagesAndPalettePixels) {
+  GpGraphics* graphics = reinterpret_cast<GpGraphics*>(kMarker);
+  EXPECT_EQ(GdipGetImageGraphicsContext(reinterpret_cast<GpImage*>(0x777), &graphics),
+            InvalidParameter);
   GpImage* gif = test::Load(test::AnimatedGif());
   EXPECT_EQ(GdipGetImageGraphicsContext(gif, &graphics), OutOfMemory);
   EXPECT_EQ(graphics, reinterpret_cast<GpGraphics*>(kMarker));
   GdipDisposeImage(gif);
+}
+
+TEST_F(GraphicsTest, DeleteGraphics) {
+  GpGraphics* graphics = nullptr;
+  GpBitmap* bitmap = test::NewBitmap(2, 2, &graphics);
+  EXPECT_EQ(GdipDeleteGraphics(graphics), Ok);
+  EXPECT_EQ(GdipDeleteGraphics(nullptr), InvalidParameter);
   GdipDisposeImage(bitmap);
 }
 
+// The stand-in's own answers: a deleted graphics and an object of another kind are refused
+// (GDI+ leaves them undefined; Wine 8 crashes).
 TEST_F(GraphicsTest, DeleteGraphicsOnceOnly) {
   GpGraphics* graphics = nullptr;
   GpBitmap* bitmap = test::NewBitmap(2, 2, &graphics);
   EXPECT_EQ(GdipDeleteGraphics(graphics), Ok);
   EXPECT_EQ(GdipDeleteGraphics(graphics), InvalidParameter);
-  EXPECT_EQ(GdipDeleteGraphics(nullptr), InvalidParameter);
   EXPECT_EQ(GdipDeleteGraphics(reinterpret_cast<GpGraphics*>(bitmap)), InvalidParameter);
   EXPECT_EQ(GdipGraphicsClear(graphics, kRed), InvalidParameter);
   GdipDisposeImage(bitmap);
@@ -88,7 +97,7 @@ TEST_F(GraphicsTest, ClearReplacesEveryPixelAlphaIncluded) {
     }
   }
   ASSERT_EQ(GdipGraphicsClear(graphics, 0), Ok);
-  ExpectClearOutside(bitmap, QRect());
+  ExpectClearOutside(bitmap, Box());
   GdipDeleteGraphics(graphics);
   GdipDisposeImage(bitmap);
 }
@@ -105,7 +114,7 @@ TEST_F(GraphicsTest, DrawImageRectUnscaledIsExact) {
   EXPECT_EQ(Pixel(bitmap, 2, 2), kWhite);
   EXPECT_EQ(Pixel(bitmap, 3, 2), 0xFF000000u);
   EXPECT_EQ(Pixel(bitmap, 4, 2), 0xFF123456u);
-  ExpectClearOutside(bitmap, QRect(2, 1, 3, 2));
+  ExpectClearOutside(bitmap, Box(2, 1, 3, 2));
   GdipDeleteGraphics(graphics);
   GdipDisposeImage(bitmap);
   GdipDisposeImage(image);
@@ -136,9 +145,30 @@ TEST_F(GraphicsTest, DrawImageBlendsSourceOver) {
   GdipDisposeImage(image);
 }
 
-// A stretched image fills exactly its rectangle; its corners keep the corner colours (the filter
-// clamps at the edges, so no faded border) and nothing spills over.
+// A stretched image fills its rectangle; its corners keep the corner colours and nothing spills
+// over. (How opaque the edge pixels stay is the filter's choice: GDI+ documents none.)
 TEST_F(GraphicsTest, DrawImageRectStretches) {
+  GpImage* image = Picture(2, 2, {kRed, kGreen, kBlue, kWhite});
+  GpGraphics* graphics = nullptr;
+  GpBitmap* bitmap = test::NewBitmap(10, 8, &graphics);
+  ASSERT_EQ(GdipDrawImageRect(graphics, image, 1, 2, 8, 4), Ok);
+  const auto colour = [](ARGB c) { return c & 0x00FFFFFF; };
+  EXPECT_EQ(colour(Pixel(bitmap, 1, 2)), colour(kRed));
+  EXPECT_EQ(colour(Pixel(bitmap, 8, 2)), colour(kGreen));
+  EXPECT_EQ(colour(Pixel(bitmap, 1, 5)), colour(kBlue));
+  EXPECT_EQ(colour(Pixel(bitmap, 8, 5)), colour(kWhite));
+  for (int y = 2; y < 6; ++y) {
+    for (int x = 1; x < 9; ++x) EXPECT_NE(Pixel(bitmap, x, y) >> 24, 0u) << x << "," << y;
+  }
+  ExpectClearOutside(bitmap, Box(1, 2, 8, 4));
+  GdipDeleteGraphics(graphics);
+  GdipDisposeImage(bitmap);
+  GdipDisposeImage(image);
+}
+
+// The stand-in's own filter: it clamps at the edges, so a stretched image has no faded border
+// and its corners are its corner pixels exactly.
+TEST_F(GraphicsTest, AStretchedImageHasNoFadedBorder) {
   GpImage* image = Picture(2, 2, {kRed, kGreen, kBlue, kWhite});
   GpGraphics* graphics = nullptr;
   GpBitmap* bitmap = test::NewBitmap(10, 8, &graphics);
@@ -150,41 +180,48 @@ TEST_F(GraphicsTest, DrawImageRectStretches) {
   for (int y = 2; y < 6; ++y) {
     for (int x = 1; x < 9; ++x) EXPECT_EQ(Pixel(bitmap, x, y) >> 24, 0xFFu) << x << "," << y;
   }
-  ExpectClearOutside(bitmap, QRect(1, 2, 8, 4));
   GdipDeleteGraphics(graphics);
   GdipDisposeImage(bitmap);
   GdipDisposeImage(image);
 }
 
 TEST_F(GraphicsTest, DrawImageRectShrinks) {
-  QImage big(8, 8, QImage::Format_ARGB32);
-  big.fill(QColor(0, 0, 255));
-  GpImage* image = test::Load(test::Encode(big, "PNG"));
+  GpImage* image = test::Load(test::Png(8, 8, std::vector<ARGB>(64, kBlue)));
   GpGraphics* graphics = nullptr;
   GpBitmap* bitmap = test::NewBitmap(5, 5, &graphics);
   ASSERT_EQ(GdipDrawImageRect(graphics, image, 1, 1, 2, 3), Ok);
   for (int y = 1; y < 4; ++y) {
     for (int x = 1; x < 3; ++x) EXPECT_EQ(Pixel(bitmap, x, y), kBlue);
   }
-  ExpectClearOutside(bitmap, QRect(1, 1, 2, 3));
+  ExpectClearOutside(bitmap, Box(1, 1, 2, 3));
   GdipDeleteGraphics(graphics);
   GdipDisposeImage(bitmap);
   GdipDisposeImage(image);
 }
 
-// A negative width or height mirrors the image into the rectangle it spans; a zero one draws
-// nothing.
-TEST_F(GraphicsTest, DrawImageRectMirrorsAndSkipsEmptyRectangles) {
+// A zero width or height draws nothing.
+TEST_F(GraphicsTest, DrawImageRectSkipsEmptyRectangles) {
   GpImage* image = Picture(2, 1, {kRed, kGreen});
   GpGraphics* graphics = nullptr;
   GpBitmap* bitmap = test::NewBitmap(4, 2, &graphics);
   ASSERT_EQ(GdipDrawImageRect(graphics, image, 0, 0, 0, 1), Ok);
   ASSERT_EQ(GdipDrawImageRect(graphics, image, 0, 0, 2, 0), Ok);
-  ExpectClearOutside(bitmap, QRect());
+  ExpectClearOutside(bitmap, Box());
+  GdipDeleteGraphics(graphics);
+  GdipDisposeImage(bitmap);
+  GdipDisposeImage(image);
+}
+
+// The stand-in's own rule (GDI+ documents none): a negative width or height mirrors the image
+// into the rectangle it spans.
+TEST_F(GraphicsTest, DrawImageRectMirrors) {
+  GpImage* image = Picture(2, 1, {kRed, kGreen});
+  GpGraphics* graphics = nullptr;
+  GpBitmap* bitmap = test::NewBitmap(4, 2, &graphics);
   ASSERT_EQ(GdipDrawImageRect(graphics, image, 4, 1, -2, 1), Ok);
   EXPECT_EQ(Pixel(bitmap, 2, 1), kGreen);
   EXPECT_EQ(Pixel(bitmap, 3, 1), kRed);
-  ExpectClearOutside(bitmap, QRect(2, 1, 2, 1));
+  ExpectClearOutside(bitmap, Box(2, 1, 2, 1));
   GdipDeleteGraphics(graphics);
   GdipDisposeImage(bitmap);
   GdipDisposeImage(image);
@@ -219,17 +256,18 @@ TEST_F(GraphicsTest, DrawImagePointRectCrops) {
   EXPECT_EQ(Pixel(bitmap, 4, 2), kRed);
   EXPECT_EQ(Pixel(bitmap, 3, 3), kRed);
   EXPECT_EQ(Pixel(bitmap, 4, 3), kWhite);
-  ExpectClearOutside(bitmap, QRect(3, 2, 2, 2));
+  ExpectClearOutside(bitmap, Box(3, 2, 2, 2));
   ASSERT_EQ(GdipGraphicsClear(graphics, 0), Ok);
   ASSERT_EQ(GdipDrawImagePointRect(graphics, image, 0, 0, 2, 2, 3, 3, UnitPixel), Ok);
   EXPECT_EQ(Pixel(bitmap, 0, 0), kWhite);
-  ExpectClearOutside(bitmap, QRect(0, 0, 1, 1));
+  ExpectClearOutside(bitmap, Box(0, 0, 1, 1));
   GdipDeleteGraphics(graphics);
   GdipDisposeImage(bitmap);
   GdipDisposeImage(image);
 }
 
-// Only pixels are converted here; other real units are NotImplemented, non-units are refused.
+// The stand-in's own answers: only pixels are converted, other real units are NotImplemented;
+// non-units and a negative source size are refused (GDI+ documents neither; Wine 8 takes all).
 TEST_F(GraphicsTest, DrawImagePointRectUnits) {
   GpImage* image = Picture(1, 1, {kRed});
   GpGraphics* graphics = nullptr;
@@ -247,7 +285,7 @@ TEST_F(GraphicsTest, DrawImagePointRectUnits) {
   }
   EXPECT_EQ(GdipDrawImagePointRect(graphics, image, 0, 0, 0, 0, -1, 1, UnitPixel),
             InvalidParameter);
-  ExpectClearOutside(bitmap, QRect());
+  ExpectClearOutside(bitmap, Box());
   GdipDeleteGraphics(graphics);
   GdipDisposeImage(bitmap);
   GdipDisposeImage(image);
@@ -257,17 +295,29 @@ TEST_F(GraphicsTest, DrawImageRefusesBadHandles) {
   GpImage* image = Picture(1, 1, {kRed});
   GpGraphics* graphics = nullptr;
   GpBitmap* bitmap = test::NewBitmap(2, 2, &graphics);
-  GpImage* gone = Picture(1, 1, {kRed});
-  GdipDisposeImage(gone);
   EXPECT_EQ(GdipDrawImageRect(nullptr, image, 0, 0, 1, 1), InvalidParameter);
   EXPECT_EQ(GdipDrawImageRect(graphics, nullptr, 0, 0, 1, 1), InvalidParameter);
+  EXPECT_EQ(GdipDrawImagePointRect(nullptr, image, 0, 0, 0, 0, 1, 1, UnitPixel), InvalidParameter);
+  EXPECT_EQ(GdipGraphicsClear(nullptr, kRed), InvalidParameter);
+  ExpectClearOutside(bitmap, Box());
+  GdipDeleteGraphics(graphics);
+  GdipDisposeImage(bitmap);
+  GdipDisposeImage(image);
+}
+
+// The stand-in's own answers for a disposed image and an object of another kind (GDI+ leaves
+// them undefined; Wine 8 crashes).
+TEST_F(GraphicsTest, DrawImageRefusesDisposedAndOtherObjects) {
+  GpImage* image = Picture(1, 1, {kRed});
+  GpGraphics* graphics = nullptr;
+  GpBitmap* bitmap = test::NewBitmap(2, 2, &graphics);
+  GpImage* gone = Picture(1, 1, {kRed});
+  GdipDisposeImage(gone);
   EXPECT_EQ(GdipDrawImageRect(graphics, gone, 0, 0, 1, 1), InvalidParameter);
   EXPECT_EQ(GdipDrawImageRect(reinterpret_cast<GpGraphics*>(image), image, 0, 0, 1, 1),
             InvalidParameter);
-  EXPECT_EQ(GdipDrawImagePointRect(nullptr, image, 0, 0, 0, 0, 1, 1, UnitPixel), InvalidParameter);
   EXPECT_EQ(GdipDrawImagePointRect(graphics, gone, 0, 0, 0, 0, 1, 1, UnitPixel), InvalidParameter);
-  EXPECT_EQ(GdipGraphicsClear(nullptr, kRed), InvalidParameter);
-  ExpectClearOutside(bitmap, QRect());
+  ExpectClearOutside(bitmap, Box());
   GdipDeleteGraphics(graphics);
   GdipDisposeImage(bitmap);
   GdipDisposeImage(image);

@@ -1,11 +1,12 @@
 // Start-up and shut-down, and what every call gives before start-up.
 
-#include <QImage>
-
 #include "tests/platform/gdiplus/Support.h"
+#include "tests/support/WideText.h"
 
 namespace gdiplus {
 namespace {
+
+using namespace wide_text;
 
 using test::kMarker;
 
@@ -32,7 +33,17 @@ TEST(GdiplusStartup, VersionOneGivesANonZeroToken) {
 }
 
 TEST(GdiplusStartup, OtherVersionsAreRefused) {
-  for (UINT32 version : {0u, 2u, 3u, 0xFFFFFFFFu}) {
+  for (UINT32 version : {0u, 3u, 0xFFFFFFFFu}) {
+    ULONG_PTR token = kMarker;
+    GdiplusStartupInput input = Input(version);
+    EXPECT_EQ(GdiplusStartup(&token, &input, nullptr), UnsupportedGdiplusVersion) << version;
+    EXPECT_EQ(token, kMarker);
+  }
+}
+
+// The stand-in is GDI+ 1.0, which takes version 1 alone (GDI+ 1.1 takes 2 as well).
+TEST(GdiplusStartup, VersionTwoIsRefused) {
+  for (UINT32 version : {2u}) {
     ULONG_PTR token = kMarker;
     GdiplusStartupInput input = Input(version);
     EXPECT_EQ(GdiplusStartup(&token, &input, nullptr), UnsupportedGdiplusVersion) << version;
@@ -62,6 +73,22 @@ TEST(GdiplusStartup, SuppressedBackgroundThreadNeedsTheOutput) {
 }
 
 // Objects live while any start-up is running and are gone after the last shut-down.
+// Started twice, GDI+ runs until both have been shut down.
+TEST(GdiplusStartup, StartedTwiceItRunsUntilBothShutDowns) {
+  ULONG_PTR first = 0, second = 0;
+  GdiplusStartupInput input = Input(1);
+  ASSERT_EQ(GdiplusStartup(&first, &input, nullptr), Ok);
+  ASSERT_EQ(GdiplusStartup(&second, &input, nullptr), Ok);
+  GpSolidFill* brush = nullptr;
+  ASSERT_EQ(GdipCreateSolidFill(0xFF000000, &brush), Ok);
+  GdiplusShutdown(first);
+  EXPECT_EQ(GdipDeleteBrush(brush), Ok);
+  GdiplusShutdown(second);
+}
+
+// The stand-in's own promises: every token is its own, a token shut down already is ignored, and
+// the last shut-down ends every object, which later calls tell (GDI+ requires every object
+// deleted before its shut-down and leaves the rest undefined).
 TEST(GdiplusStartup, TokensAreCountedAndTheLastShutdownEndsEverything) {
   ULONG_PTR first = 0, second = 0;
   GdiplusStartupInput input = Input(1);
@@ -82,6 +109,8 @@ TEST(GdiplusStartup, TokensAreCountedAndTheLastShutdownEndsEverything) {
   GdiplusShutdown(again);
 }
 
+// The stand-in's own answer to every call before start-up (GDI+ requires GdiplusStartup first and
+// leaves the rest undefined; Wine 8 checks nothing).
 TEST(GdiplusNotInitialized, EveryCallBeforeStartup) {
   ASSERT_EQ(GdipDeletePen(nullptr), GdiplusNotInitialized);  // nothing is running
   GpImage* image = reinterpret_cast<GpImage*>(kMarker);
@@ -99,7 +128,7 @@ TEST(GdiplusNotInitialized, EveryCallBeforeStartup) {
   ARGB argb = 0;
   PixelFormat pf = 0;
   RectF rect{0, 0, 10, 10};
-  com::IStream* stream = test::StreamOver(test::Encode(QImage(1, 1, QImage::Format_ARGB32), "PNG"));
+  com::IStream* stream = test::StreamOver(test::Png(1, 1, {0}));
   const GpStatus statuses[] = {
       GdipLoadImageFromStream(stream, &image),
       GdipDisposeImage(image),
@@ -124,7 +153,7 @@ TEST(GdiplusNotInitialized, EveryCallBeforeStartup) {
       GdipCreateSolidFill(0, &fill),
       GdipDeleteBrush(fill),
       GdipFillRectangle(graphics, fill, 0, 0, 1, 1),
-      GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei", nullptr, &family),
+      GdipCreateFontFamilyFromName(u"WenQuanYi Micro Hei"_w, nullptr, &family),
       GdipDeleteFontFamily(family),
       GdipCreateFont(family, 12, 0, UnitPixel, &font),
       GdipCreateFontFromDC(reinterpret_cast<HDC>(kMarker), &font),
@@ -137,7 +166,7 @@ TEST(GdiplusNotInitialized, EveryCallBeforeStartup) {
       GdipDeleteStringFormat(format),
       GdipSetStringFormatAlign(format, StringAlignmentCenter),
       GdipSetStringFormatLineAlign(format, StringAlignmentCenter),
-      GdipDrawString(graphics, u"x", -1, font, &rect, format, fill),
+      GdipDrawString(graphics, u"x"_w, -1, font, &rect, format, fill),
   };
   for (std::size_t n = 0; n < std::size(statuses); ++n) {
     EXPECT_EQ(statuses[n], GdiplusNotInitialized) << "call " << n;

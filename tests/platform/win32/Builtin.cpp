@@ -1,8 +1,6 @@
-// The built-in "EDIT" and "BUTTON" child controls.
-#include <QFontMetrics>
-
+// The built-in "EDIT" and "BUTTON" child controls. Caret places are compared from where the caret
+// stands at the start of the text, since a control may keep a margin before its text.
 #include "platform/win32/Timer.h"
-#include "platform/win32/internal/GdiTable.h"
 #include "tests/platform/win32/Support.h"
 
 namespace win32test {
@@ -28,9 +26,15 @@ POINT Caret() {
   return p;
 }
 
-// The pixel width of some text in the control's font (the text given as UTF-8 here).
-int Advance(HWND w, const QString& text) {
-  return QFontMetrics(internal::WindowFont(w)).horizontalAdvance(text);
+// The pixel width of some text (ANSI bytes) in the control's font.
+int Advance(HWND w, const char* text) {
+  return TextWidth(w, text);
+}
+
+// Where the caret of a focused edit stands at the start of its text.
+int Home(HWND edit) {
+  SendMessageA(edit, WM_KEYDOWN, VK_HOME, 1);
+  return Caret().x;
 }
 
 void Type(HWND w, std::initializer_list<unsigned> bytes) {
@@ -54,29 +58,30 @@ TEST_F(Win32Builtin, TypingInsertsAtTheCaretAndMovesIt) {
   HWND top = MakeWindow();
   HWND edit = MakeControl("EDIT", top, "");
   SetFocus(edit);
-  EXPECT_EQ(Caret().x, 0);
+  const int home = Home(edit);
+  const int line = Caret().y;
   Type(edit, {'a', 'b'});
   EXPECT_EQ(TextOf(edit), "ab");
-  EXPECT_EQ(Caret().x, Advance(edit, "ab"));
-  EXPECT_EQ(Caret().y, 0);
+  EXPECT_EQ(Caret().x, home + Advance(edit, "ab"));
+  EXPECT_EQ(Caret().y, line);
   SendMessageA(edit, WM_KEYDOWN, VK_LEFT, 1);
-  EXPECT_EQ(Caret().x, Advance(edit, "a"));
+  EXPECT_EQ(Caret().x, home + Advance(edit, "a"));
   Type(edit, {'X'});
   EXPECT_EQ(TextOf(edit), "aXb");
   SendMessageA(edit, WM_KEYDOWN, VK_HOME, 1);
-  EXPECT_EQ(Caret().x, 0);
+  EXPECT_EQ(Caret().x, home);
   Type(edit, {'0'});
   EXPECT_EQ(TextOf(edit), "0aXb");
   SendMessageA(edit, WM_KEYDOWN, VK_END, 1);
-  EXPECT_EQ(Caret().x, Advance(edit, "0aXb"));
+  EXPECT_EQ(Caret().x, home + Advance(edit, "0aXb"));
   Type(edit, {0x08});  // Backspace
   EXPECT_EQ(TextOf(edit), "0aX");
   SendMessageA(edit, WM_KEYDOWN, VK_HOME, 1);
   SendMessageA(edit, WM_KEYDOWN, VK_DELETE, 1);
   EXPECT_EQ(TextOf(edit), "aX");
-  EXPECT_EQ(Caret().x, 0);
+  EXPECT_EQ(Caret().x, home);
   SendMessageA(edit, WM_KEYDOWN, VK_LEFT, 1);  // at the start already
-  EXPECT_EQ(Caret().x, 0);
+  EXPECT_EQ(Caret().x, home);
   Type(edit, {0x08});
   EXPECT_EQ(TextOf(edit), "aX");
 }
@@ -85,24 +90,33 @@ TEST_F(Win32Builtin, DoubleByteCharactersAreOneCharacter) {
   HWND top = MakeWindow();
   HWND edit = MakeControl("EDIT", top, "");
   SetFocus(edit);
+  const int home = Home(edit);
   Type(edit, {0xC4});  // a lead byte waits for its trail byte
   EXPECT_EQ(TextOf(edit), "");
   Type(edit, {0xE3, 'z'});
   EXPECT_EQ(TextOf(edit), "\xC4\xE3z");
-  EXPECT_EQ(Caret().x, Advance(edit, QString::fromUtf8("你z")));
+  EXPECT_EQ(Caret().x, home + Advance(edit, "\xC4\xE3z"));  // "你z"
   SendMessageA(edit, WM_KEYDOWN, VK_LEFT, 1);
   SendMessageA(edit, WM_KEYDOWN, VK_LEFT, 1);  // over both bytes at once
-  EXPECT_EQ(Caret().x, 0);
+  EXPECT_EQ(Caret().x, home);
   SendMessageA(edit, WM_KEYDOWN, VK_RIGHT, 1);
-  EXPECT_EQ(Caret().x, Advance(edit, QString::fromUtf8("你")));
+  EXPECT_EQ(Caret().x, home + Advance(edit, "\xC4\xE3"));
   Type(edit, {0x08});
   EXPECT_EQ(TextOf(edit), "z");
-  // A lead byte followed by a byte that cannot trail it is dropped.
-  Type(edit, {0xB0, 0x0D, 'q'});
-  EXPECT_EQ(TextOf(edit), "qz");
   // An ANSI window gets WM_IME_CHAR pairs as two WM_CHAR through the default procedure.
   SendMessageA(edit, WM_IME_CHAR, 0xBAC3, 1);
-  EXPECT_EQ(TextOf(edit), "q\xBA\xC3z");
+  Pump();
+  EXPECT_EQ(TextOf(edit), "\xBA\xC3z");
+}
+
+// The stand-in's own rule: a lead byte followed by a byte that cannot trail it is dropped.
+TEST_F(Win32Builtin, ALeadByteWithoutItsTrailIsDropped) {
+  HWND top = MakeWindow();
+  HWND edit = MakeControl("EDIT", top, "z");
+  SetFocus(edit);
+  Home(edit);
+  Type(edit, {0xB0, 0x0D, 'q'});
+  EXPECT_EQ(TextOf(edit), "qz");
 }
 
 TEST_F(Win32Builtin, ControlCharactersDoNothing) {
@@ -116,9 +130,10 @@ TEST_F(Win32Builtin, SetTextPutsTheCaretAtTheStart) {
   HWND top = MakeWindow();
   HWND edit = MakeControl("EDIT", top, "");
   SetFocus(edit);
+  const int home = Home(edit);
   Type(edit, {'a', 'b', 'c'});
   SetWindowTextA(edit, "xyz");
-  EXPECT_EQ(Caret().x, 0);
+  EXPECT_EQ(Caret().x, home);
   Type(edit, {'1'});
   EXPECT_EQ(TextOf(edit), "1xyz");
 }
@@ -129,39 +144,44 @@ TEST_F(Win32Builtin, TheFocusedEditOwnsTheCaret) {
   HWND other = MakeControl("EDIT", top, "");
   CreateCaret(top, nullptr, 1, 12);  // the layered host's caret, as the kit makes it
   SetFocus(edit);
-  // The edit made its own caret, one line of its font high, and shows it.
-  EXPECT_EQ(internal::Gui()->caret.owner, edit);
-  EXPECT_EQ(internal::Gui()->caret.height, QFontMetrics(internal::WindowFont(edit)).height());
-  EXPECT_EQ(internal::Gui()->caret.hideLevel, 0);
+  // The edit made its own caret, one line of its font high.
+  EXPECT_EQ(CaretOf().owner, edit);
+  EXPECT_EQ(CaretOf().rect.bottom - CaretOf().rect.top, LineHeight(edit));
   SetFocus(other);
-  EXPECT_EQ(internal::Gui()->caret.owner, other);
+  EXPECT_EQ(CaretOf().owner, other);
   SetFocus(top);
-  POINT p;
-  EXPECT_FALSE(GetCaretPos(&p));  // the last edit took its caret with it
+  EXPECT_EQ(CaretOf().owner, nullptr);  // the last edit took its caret with it
 }
 
 TEST_F(Win32Builtin, AClickPlacesTheCaretAtTheNearestCharacter) {
   HWND top = MakeWindow();
   HWND edit = MakeControl("EDIT", top, "abcdef");
   SendMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1000, 5));
+  SendMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(1000, 5));
   EXPECT_EQ(GetFocus(), edit);
-  EXPECT_EQ(Caret().x, Advance(edit, "abcdef"));
-  SendMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(Advance(edit, "ab") + 1, 5));
-  EXPECT_EQ(Caret().x, Advance(edit, "ab"));
+  const int end = Caret().x;
+  const int home = Home(edit);
+  EXPECT_EQ(end, home + Advance(edit, "abcdef"));
+  const int nearB = home + Advance(edit, "ab") + 1;
+  SendMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(nearB, 5));
+  SendMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(nearB, 5));
+  EXPECT_EQ(Caret().x, home + Advance(edit, "ab"));
   SendMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-5, 5));
-  EXPECT_EQ(Caret().x, 0);
+  SendMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(-5, 5));
+  EXPECT_EQ(Caret().x, home);
 }
 
 TEST_F(Win32Builtin, TheCaretFollowsTheWindowsFont) {
   HWND top = MakeWindow();
   HWND edit = MakeControl("EDIT", top, "");
+  HWND plain = MakeControl("EDIT", top, "");
   HFONT big = CreateFontA(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "WenQuanYi Micro Hei");
   SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(big), FALSE);
   SetFocus(edit);
+  const int home = Home(edit);
   Type(edit, {'W'});
-  const QFont font = internal::QtFont(internal::DefaultGuiLogFont());
-  EXPECT_EQ(Caret().x, Advance(edit, "W"));
-  EXPECT_GT(Caret().x, QFontMetrics(font).horizontalAdvance("W"));
+  EXPECT_EQ(Caret().x, home + Advance(edit, "W"));
+  EXPECT_GT(Advance(edit, "W"), Advance(plain, "W"));
   DestroyWindow(edit);
   DeleteObject(big);
 }

@@ -1,6 +1,5 @@
 // CreateCaret, DestroyCaret, GetCaretPos, SetCaretPos, ShowCaret, HideCaret.
 #include "platform/win32/Timer.h"
-#include "platform/win32/internal/State.h"
 #include "tests/platform/win32/Support.h"
 
 namespace win32test {
@@ -8,16 +7,11 @@ namespace {
 
 using Win32Caret = Win32Test;
 
-// The hide level is not reachable through the API the tool uses; the tests read it from the
-// stand-in's state.
-int HideLevel() {
-  return internal::Gui()->caret.hideLevel;
-}
-
-TEST_F(Win32Caret, ACaretHasAPlaceAndStartsHidden) {
+TEST_F(Win32Caret, ACaretHasAnOwnerASizeAndAPlace) {
   HWND w = MakeWindow();
   EXPECT_TRUE(CreateCaret(w, nullptr, 1, 12));
-  EXPECT_EQ(HideLevel(), 1);
+  EXPECT_EQ(CaretOf().owner, w);
+  EXPECT_EQ(CaretOf().rect, (RECT{0, 0, 1, 12}));
   POINT p{0xdead, 0xbeef};
   EXPECT_TRUE(GetCaretPos(&p));
   EXPECT_EQ(p.x, 0);
@@ -26,27 +20,23 @@ TEST_F(Win32Caret, ACaretHasAPlaceAndStartsHidden) {
   EXPECT_TRUE(GetCaretPos(&p));
   EXPECT_EQ(p.x, 5);
   EXPECT_EQ(p.y, -6);
-  EXPECT_FALSE(GetCaretPos(nullptr));
-  DestroyCaret();
+  EXPECT_EQ(CaretOf().rect, (RECT{5, -6, 6, 6}));
+  EXPECT_TRUE(DestroyCaret());
+  EXPECT_EQ(CaretOf().owner, nullptr);
 }
 
-TEST_F(Win32Caret, ShowAndHideCount) {
+// Hiding counts, but the count is not readable through the system's functions (StandIn.cpp reads
+// the stand-in's); what both tell is who may act on the caret.
+TEST_F(Win32Caret, OnlyTheOwnerShowsAndHidesTheCaret) {
   HWND w = MakeWindow();
   HWND other = MakeWindow();
   CreateCaret(w, nullptr, 1, 12);
   EXPECT_TRUE(ShowCaret(w));
-  EXPECT_EQ(HideLevel(), 0);
-  EXPECT_TRUE(ShowCaret(w));  // shown already: stays shown
-  EXPECT_EQ(HideLevel(), 0);
   EXPECT_TRUE(HideCaret(nullptr));  // null: the caret's own window
   EXPECT_TRUE(HideCaret(w));
-  EXPECT_EQ(HideLevel(), 2);
-  EXPECT_TRUE(ShowCaret(nullptr));
-  EXPECT_EQ(HideLevel(), 1);
-  // Only the owner acts on the caret.
   EXPECT_FALSE(ShowCaret(other));
   EXPECT_FALSE(HideCaret(other));
-  EXPECT_EQ(HideLevel(), 1);
+  EXPECT_EQ(CaretOf().owner, w);
   DestroyCaret();
 }
 
@@ -56,32 +46,54 @@ TEST_F(Win32Caret, OneCaretPerThread) {
   CreateCaret(a, nullptr, 1, 12);
   SetCaretPos(9, 9);
   EXPECT_TRUE(CreateCaret(b, nullptr, 2, 10));  // replaces a's caret
+  EXPECT_EQ(CaretOf().owner, b);
   EXPECT_FALSE(ShowCaret(a));
   EXPECT_TRUE(ShowCaret(b));
   POINT p{};
   GetCaretPos(&p);
   EXPECT_EQ(p.x, 0);  // a new caret starts at the origin
+  EXPECT_EQ(CaretOf().rect, (RECT{0, 0, 2, 10}));
   EXPECT_TRUE(DestroyCaret());
 }
 
-TEST_F(Win32Caret, WithoutACaretEverythingFails) {
+// No window owns a caret that is not there, so neither call acts on it.
+TEST_F(Win32Caret, WithoutACaretNoneIsShownOrHidden) {
   DestroyCaret();
-  EXPECT_FALSE(DestroyCaret());
-  POINT p{7, 8};
-  EXPECT_FALSE(GetCaretPos(&p));
-  EXPECT_EQ(p.x, 7);  // untouched
-  EXPECT_FALSE(SetCaretPos(1, 1));
   EXPECT_FALSE(ShowCaret(nullptr));
   EXPECT_FALSE(HideCaret(nullptr));
+}
+
+TEST_F(Win32Caret, WithoutACaretNoneIsMadeForNoWindow) {
+  DestroyCaret();
+  EXPECT_EQ(CaretOf().owner, nullptr);
   EXPECT_FALSE(CreateCaret(nullptr, nullptr, 1, 1));
   EXPECT_FALSE(CreateCaret(reinterpret_cast<HWND>(0x10), nullptr, 1, 1));
+  EXPECT_EQ(CaretOf().owner, nullptr);
 }
 
 TEST_F(Win32Caret, TheCaretGoesWithItsWindow) {
   HWND w = MakeWindow();
   CreateCaret(w, nullptr, 1, 12);
   DestroyWindow(w);
-  POINT p{};
+  EXPECT_EQ(CaretOf().owner, nullptr);
+}
+
+// The stand-in's stricter answers: with no caret, DestroyCaret and GetCaretPos fail and leave the
+// point alone, and a caret's place needs somewhere to go (the system's documentation names no
+// result for these).
+TEST_F(Win32Caret, WithoutACaretDestroyAndGetCaretPosFail) {
+  HWND owner = MakeWindow();
+  CreateCaret(owner, nullptr, 1, 12);
+  EXPECT_FALSE(GetCaretPos(nullptr));
+  DestroyCaret();
+  EXPECT_FALSE(DestroyCaret());
+  POINT p{7, 8};
+  EXPECT_FALSE(GetCaretPos(&p));
+  EXPECT_EQ(p.x, 7);
+  EXPECT_FALSE(SetCaretPos(1, 1));
+  HWND w = MakeWindow();
+  CreateCaret(w, nullptr, 1, 12);
+  DestroyWindow(w);
   EXPECT_FALSE(GetCaretPos(&p));
   EXPECT_FALSE(DestroyCaret());
 }

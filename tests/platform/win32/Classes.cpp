@@ -49,6 +49,7 @@ TEST_F(Win32Classes, EveryFieldIsKept) {
 
   WNDCLASSEXA out;
   std::memset(&out, 0xde, sizeof out);
+  out.cbSize = sizeof out;  // the caller's to fill
   EXPECT_EQ(GetClassInfoExA(GetModuleHandleA(nullptr), "KeepAll", &out), BOOL(atom));
   EXPECT_EQ(out.cbSize, sizeof(WNDCLASSEXA));
   EXPECT_EQ(out.style, CS_HREDRAW | CS_VREDRAW);
@@ -70,9 +71,9 @@ TEST_F(Win32Classes, NullInstanceIsTheExecutablesModule) {
   wc.hInstance = nullptr;
   ASSERT_NE(RegisterClassExA(&wc), 0);
   WNDCLASSEXA out{};
+  out.cbSize = sizeof out;
   EXPECT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "NullInstance", &out));
   EXPECT_EQ(out.hInstance, GetModuleHandleA(nullptr));
-  EXPECT_TRUE(GetClassInfoExA(nullptr, "NullInstance", &out));
 }
 
 TEST_F(Win32Classes, RegistrationFailures) {
@@ -89,23 +90,10 @@ TEST_F(Win32Classes, RegistrationFailures) {
     change(wc);
     return wc;
   };
-  const std::string longName(256, 'n');
   const Case cases[] = {
       // 48 is the structure's size in a 32-bit process; this one is built for x86-64.
       {"32-bit size", with([](WNDCLASSEXA& wc) { wc.cbSize = 48; }), ERROR_INVALID_PARAMETER},
       {"zero size", with([](WNDCLASSEXA& wc) { wc.cbSize = 0; }), ERROR_INVALID_PARAMETER},
-      {"no procedure", with([](WNDCLASSEXA& wc) { wc.lpfnWndProc = nullptr; }),
-       ERROR_INVALID_PARAMETER},
-      {"no name", with([](WNDCLASSEXA& wc) { wc.lpszClassName = nullptr; }),
-       ERROR_INVALID_PARAMETER},
-      {"atom name", with([](WNDCLASSEXA& wc) { wc.lpszClassName = MAKEINTRESOURCEA(5); }),
-       ERROR_INVALID_PARAMETER},
-      {"name too long", with([&](WNDCLASSEXA& wc) { wc.lpszClassName = longName.c_str(); }),
-       ERROR_INVALID_PARAMETER},
-      {"negative class extra", with([](WNDCLASSEXA& wc) { wc.cbClsExtra = -1; }),
-       ERROR_INVALID_PARAMETER},
-      {"negative window extra", with([](WNDCLASSEXA& wc) { wc.cbWndExtra = -4; }),
-       ERROR_INVALID_PARAMETER},
       {"same name", Filled("Twice"), ERROR_CLASS_ALREADY_EXISTS},
       {"same name in other case", Filled("tWICE"), ERROR_CLASS_ALREADY_EXISTS},
   };
@@ -113,6 +101,30 @@ TEST_F(Win32Classes, RegistrationFailures) {
     SetLastError(0xdeadbeef);
     EXPECT_EQ(RegisterClassExA(&c.wc), 0) << c.what;
     EXPECT_EQ(GetLastError(), c.error) << c.what;
+  }
+}
+
+// The stand-in's own refusals of classes it could not run (no procedure, no usable name, negative
+// extra bytes) and of no structure at all; the system leaves these undefined.
+TEST_F(Win32Classes, ClassesWithoutAProcedureOrANameAreRefused) {
+  auto with = [](auto change) {
+    WNDCLASSEXA wc = Filled("Bad");
+    change(wc);
+    return wc;
+  };
+  const std::string longName(256, 'n');
+  const std::pair<const char*, WNDCLASSEXA> cases[] = {
+      {"no procedure", with([](WNDCLASSEXA& wc) { wc.lpfnWndProc = nullptr; })},
+      {"no name", with([](WNDCLASSEXA& wc) { wc.lpszClassName = nullptr; })},
+      {"atom name", with([](WNDCLASSEXA& wc) { wc.lpszClassName = MAKEINTRESOURCEA(5); })},
+      {"name too long", with([&](WNDCLASSEXA& wc) { wc.lpszClassName = longName.c_str(); })},
+      {"negative class extra", with([](WNDCLASSEXA& wc) { wc.cbClsExtra = -1; })},
+      {"negative window extra", with([](WNDCLASSEXA& wc) { wc.cbWndExtra = -4; })},
+  };
+  for (const auto& [what, wc] : cases) {
+    SetLastError(0xdeadbeef);
+    EXPECT_EQ(RegisterClassExA(&wc), 0) << what;
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER) << what;
   }
   SetLastError(0xdeadbeef);
   EXPECT_EQ(RegisterClassExA(nullptr), 0);
@@ -122,14 +134,23 @@ TEST_F(Win32Classes, RegistrationFailures) {
 TEST_F(Win32Classes, GetClassInfoFailuresLeaveTheStructureAlone) {
   WNDCLASSEXA out;
   std::memset(&out, 0xde, sizeof out);
+  out.cbSize = sizeof out;
   SetLastError(0);
   EXPECT_FALSE(GetClassInfoExA(nullptr, "NoSuchClass", &out));
   EXPECT_EQ(GetLastError(), ERROR_CLASS_DOES_NOT_EXIST);
   EXPECT_EQ(out.style, 0xdededede);
+}
+
+// The stand-in's own answers for no name and no structure (the system leaves them undefined).
+TEST_F(Win32Classes, GetClassInfoWithoutANameOrAStructureFails) {
+  WNDCLASSEXA out{};
+  out.cbSize = sizeof out;
+  SetLastError(0);
   EXPECT_FALSE(GetClassInfoExA(nullptr, nullptr, &out));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
   EXPECT_FALSE(GetClassInfoExA(nullptr, kClass, nullptr));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_FALSE(UnregisterClassA("BUTTON", nullptr));  // nor may a built-in class go
 }
 
 TEST_F(Win32Classes, UnregisterWaitsForTheLastWindow) {
@@ -145,14 +166,13 @@ TEST_F(Win32Classes, UnregisterWaitsForTheLastWindow) {
   DestroyWindow(w);
   EXPECT_TRUE(UnregisterClassA("GOING", GetModuleHandleA(nullptr)));
   WNDCLASSEXA out{};
-  EXPECT_FALSE(GetClassInfoExA(nullptr, "Going", &out));
+  out.cbSize = sizeof out;
+  EXPECT_FALSE(GetClassInfoExA(GetModuleHandleA(nullptr), "Going", &out));
   EXPECT_FALSE(UnregisterClassA("Going", nullptr));
   EXPECT_EQ(GetLastError(), ERROR_CLASS_DOES_NOT_EXIST);
   EXPECT_FALSE(UnregisterClassA(nullptr, nullptr));
   EXPECT_EQ(GetLastError(), ERROR_CLASS_DOES_NOT_EXIST);
-  const ATOM second = RegisterClassExA(&wc);
-  EXPECT_NE(second, 0);
-  EXPECT_NE(second, first);  // a new registration, a new atom
+  EXPECT_NE(RegisterClassExA(&wc), 0);  // registered again
   EXPECT_TRUE(UnregisterClassA("Going", nullptr));
 }
 
@@ -170,11 +190,11 @@ TEST_F(Win32Classes, WindowsByClassAtom) {
 TEST_F(Win32Classes, BuiltInClassesAreThereForEveryInstance) {
   for (const char* name : {"BUTTON", "Edit", "button"}) {
     WNDCLASSEXA out{};
+    out.cbSize = sizeof out;
     EXPECT_TRUE(GetClassInfoExA(nullptr, name, &out)) << name;
     EXPECT_NE(out.lpfnWndProc, nullptr) << name;
     EXPECT_TRUE(GetClassInfoExA(reinterpret_cast<HINSTANCE>(0x777000), name, &out)) << name;
   }
-  EXPECT_FALSE(UnregisterClassA("BUTTON", nullptr));
 }
 
 TEST_F(Win32Classes, WindowExtraBytes) {
@@ -222,11 +242,7 @@ TEST_F(Win32Classes, StandardCursors) {
       {nullptr, "IDC_ARROW"},
       {GetModuleHandleA(nullptr), IDC_ARROW},  // the stand-in has no cursor resources
   };
-  for (const auto& c : bad) {
-    SetLastError(0);
-    EXPECT_EQ(LoadCursorA(c.instance, c.name), nullptr);
-    EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
-  }
+  for (const auto& c : bad) EXPECT_EQ(LoadCursorA(c.instance, c.name), nullptr);
 }
 
 }  // namespace

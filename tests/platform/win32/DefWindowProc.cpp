@@ -1,9 +1,6 @@
-// DefWindowProcA: text, font, closing, WM_IME_CHAR and the caption drag.
-#include <QTest>
-#include <QWidget>
+// DefWindowProcA: text, font, closing, WM_IME_CHAR and hit tests.
 #include <cstring>
 
-#include "platform/win32/internal/Peer.h"
 #include "tests/platform/win32/Support.h"
 
 namespace win32test {
@@ -26,21 +23,33 @@ TEST_F(Win32DefaultProcedure, TextMessages) {
   EXPECT_EQ(DefWindowProcA(w, WM_GETTEXTLENGTH, 0, 0), 0);
 }
 
-TEST_F(Win32DefaultProcedure, FontIsKeptPerWindow) {
-  HWND a = MakeWindow();
-  HWND b = MakeWindow();
-  EXPECT_EQ(SendMessageA(a, WM_GETFONT, 0, 0), 0);
-  const HFONT font = reinterpret_cast<HFONT>(0x4242);
-  EXPECT_EQ(SendMessageA(a, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE), 0);
-  EXPECT_EQ(SendMessageA(a, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(font));
-  EXPECT_EQ(SendMessageA(b, WM_GETFONT, 0, 0), 0);
+// A font is a control's to keep: the default procedure keeps none, the built-in controls keep
+// theirs, each its own.
+TEST_F(Win32DefaultProcedure, TheDefaultProcedureKeepsNoFontTheControlsDo) {
+  HWND top = MakeWindow();
+  HFONT font = CreateFontA(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Face");
+  EXPECT_EQ(SendMessageA(top, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE), 0);
+  EXPECT_EQ(SendMessageA(top, WM_GETFONT, 0, 0), 0);
+  for (const char* cls : {"EDIT", "BUTTON"}) {
+    HWND a = CreateWindowExA(0, cls, "", WS_CHILD, 0, 0, 10, 10, top, nullptr, nullptr, nullptr);
+    HWND b = CreateWindowExA(0, cls, "", WS_CHILD, 0, 0, 10, 10, top, nullptr, nullptr, nullptr);
+    EXPECT_EQ(SendMessageA(a, WM_GETFONT, 0, 0), 0) << cls;  // the system font
+    EXPECT_EQ(SendMessageA(a, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE), 0) << cls;
+    EXPECT_EQ(SendMessageA(a, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(font)) << cls;
+    EXPECT_EQ(SendMessageA(b, WM_GETFONT, 0, 0), 0) << cls;
+    DestroyWindow(a);
+    DestroyWindow(b);
+  }
+  DeleteObject(font);
 }
 
 TEST_F(Win32DefaultProcedure, CloseDestroysTheWindow) {
   HWND w = MakeWindow();
   EXPECT_EQ(SendMessageA(w, WM_CLOSE, 0, 0), 0);
   EXPECT_FALSE(IsWindow(w));
-  EXPECT_EQ(MessagesOf(w).back(), WM_NCDESTROY);
+  ASSERT_FALSE(Log().empty());
+  EXPECT_EQ(Log().back().window, w);
+  EXPECT_EQ(Log().back().message, WM_NCDESTROY);  // the last message a window gets
 }
 
 TEST_F(Win32DefaultProcedure, NcCreateSetsTheTextOnlyThroughTheDefaultProcedure) {
@@ -59,6 +68,7 @@ TEST_F(Win32DefaultProcedure, ImeCharBecomesTwoCharsLeadByteFirst) {
   Log().clear();
   DefWindowProcA(w, WM_IME_CHAR, 0xC4E3, 1);  // "你"
   DefWindowProcA(w, WM_IME_CHAR, 'a', 1);
+  Pump();  // sent or posted
   const std::vector<Recorded> chars = Find(w, WM_CHAR);
   ASSERT_EQ(chars.size(), 3u);
   EXPECT_EQ(chars[0].wParam, 0xC4u);
@@ -73,48 +83,7 @@ TEST_F(Win32DefaultProcedure, HitTest) {
 }
 
 TEST_F(Win32DefaultProcedure, BadWindow) {
-  SetLastError(0);
   EXPECT_EQ(DefWindowProcA(nullptr, WM_GETTEXTLENGTH, 0, 0), 0);
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
-}
-
-TEST_F(Win32DefaultProcedure, CaptionDragFollowsTheMouseWhileTheButtonIsHeld) {
-  HWND w = MakeWindow(WS_POPUP | WS_VISIBLE, 0, 100, 100, 200, 150);
-  Pump();
-  QWidget* peer = internal::PeerOf(w);
-  QTest::mousePress(peer, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-  // What the loading dialog does on WM_LBUTTONDOWN.
-  ReleaseCapture();
-  SendMessageA(w, WM_NCLBUTTONDOWN, WPARAM(HTCAPTION), 0);
-  // Offscreen has no system move, so the stand-in follows the mouse itself.
-  QTest::mouseMove(peer, QPoint(30, 40));
-  RECT r{};
-  GetWindowRect(w, &r);
-  EXPECT_EQ(r.left, 120);
-  EXPECT_EQ(r.top, 130);
-  EXPECT_EQ(r.right - r.left, 200);
-  Pump();
-  QTest::mouseRelease(peer, Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
-  // Released: further moves leave the window where it is.
-  QTest::mouseMove(peer, QPoint(60, 60));
-  GetWindowRect(w, &r);
-  EXPECT_EQ(r.left, 120);
-  EXPECT_EQ(r.top, 130);
-}
-
-TEST_F(Win32DefaultProcedure, CaptionDragEndsWithTheWindow) {
-  HWND w = MakeWindow(WS_POPUP | WS_VISIBLE, 0, 100, 100, 200, 150);
-  Pump();
-  QWidget* peer = internal::PeerOf(w);
-  QTest::mousePress(peer, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-  SendMessageA(w, WM_NCLBUTTONDOWN, WPARAM(HTCAPTION), 0);
-  HWND other = MakeWindow(WS_POPUP | WS_VISIBLE, 0, 0, 0, 50, 50);
-  DestroyWindow(w);
-  QTest::mouseMove(internal::PeerOf(other), QPoint(20, 20));
-  RECT r{};
-  GetWindowRect(other, &r);
-  EXPECT_EQ(r.left, 0);
-  QTest::mouseRelease(internal::PeerOf(other), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/win32/internal/Surface.h"
 #include "tests/platform/win32/Gdi.h"
 #include "tests/platform/win32/Support.h"
 
@@ -51,8 +50,8 @@ TEST_F(Win32Dib, ANegativeHeightIsTopDown) {
   BITMAPINFO info = DibInfo(4, -3);
   HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
   HGDIOBJ old = SelectObject(dc, dib);
-  internal::DibSurface surface;
-  ASSERT_TRUE(internal::SelectedDib(dc, &surface));
+  SelectedBits surface;
+  ASSERT_TRUE(SelectedDib(dc, &surface));
   EXPECT_FALSE(surface.bottomUp);
   EXPECT_EQ(surface.height, 3);
   BITMAP bitmap{};
@@ -63,36 +62,54 @@ TEST_F(Win32Dib, ANegativeHeightIsTopDown) {
   DeleteDC(dc);
 }
 
+struct BadHeader {
+  const char* what;
+  void (*change)(BITMAPINFO&);
+};
+
+// Refused, with the bits pointer cleared.
+void ExpectRefused(const BadHeader& c, DWORD error) {
+  BITMAPINFO info = DibInfo(4, 4);
+  c.change(info);
+  void* bits = reinterpret_cast<void*>(0xdeadbeef);
+  SetLastError(0);
+  EXPECT_EQ(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr) << c.what;
+  const DWORD seen = GetLastError();
+  EXPECT_EQ(bits, nullptr) << c.what;
+  if (error != ERROR_SUCCESS) {
+    EXPECT_EQ(seen, error) << c.what;
+  }
+}
+
+// Headers that describe no picture at all.
 TEST_F(Win32Dib, BadHeadersAreRefused) {
-  struct Case {
-    const char* what;
-    void (*change)(BITMAPINFO&);
-  };
-  const Case cases[] = {
+  const BadHeader cases[] = {
       {"no size", [](BITMAPINFO& i) { i.bmiHeader.biSize = 0; }},
       {"short header", [](BITMAPINFO& i) { i.bmiHeader.biSize = 39; }},
       {"zero width", [](BITMAPINFO& i) { i.bmiHeader.biWidth = 0; }},
       {"negative width", [](BITMAPINFO& i) { i.bmiHeader.biWidth = -4; }},
       {"zero height", [](BITMAPINFO& i) { i.bmiHeader.biHeight = 0; }},
+  };
+  for (const BadHeader& c : cases) ExpectRefused(c, ERROR_SUCCESS);
+  BITMAPINFO info = DibInfo(4, 4);
+  EXPECT_EQ(CreateDIBSection(nullptr, nullptr, DIB_RGB_COLORS, nullptr, nullptr, 0), nullptr);
+  EXPECT_EQ(CreateDIBSection(nullptr, &info, 2, nullptr, nullptr, 0), nullptr);
+}
+
+// The stand-in's own refusals, each with ERROR_INVALID_PARAMETER: it makes 24- and 32-bit
+// BI_RGB DIBs of one plane in its own memory only (the system makes the others too), and it
+// reports a picture too large for memory.
+TEST_F(Win32Dib, OnlyTwentyFourAndThirtyTwoBitDibsInOwnMemory) {
+  const BadHeader cases[] = {
+      {"no size", [](BITMAPINFO& i) { i.bmiHeader.biSize = 0; }},
+      {"zero width", [](BITMAPINFO& i) { i.bmiHeader.biWidth = 0; }},
       {"two planes", [](BITMAPINFO& i) { i.bmiHeader.biPlanes = 2; }},
       {"8 bits", [](BITMAPINFO& i) { i.bmiHeader.biBitCount = 8; }},
       {"16 bits", [](BITMAPINFO& i) { i.bmiHeader.biBitCount = 16; }},
       {"bit fields", [](BITMAPINFO& i) { i.bmiHeader.biCompression = 3; }},
   };
-  for (const Case& c : cases) {
-    BITMAPINFO info = DibInfo(4, 4);
-    c.change(info);
-    void* bits = reinterpret_cast<void*>(0xdeadbeef);
-    SetLastError(0);
-    EXPECT_EQ(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr)
-        << c.what;
-    EXPECT_EQ(bits, nullptr) << c.what;  // cleared on failure
-    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER) << c.what;
-  }
+  for (const BadHeader& c : cases) ExpectRefused(c, ERROR_INVALID_PARAMETER);
   BITMAPINFO info = DibInfo(4, 4);
-  EXPECT_EQ(CreateDIBSection(nullptr, nullptr, DIB_RGB_COLORS, nullptr, nullptr, 0), nullptr);
-  EXPECT_EQ(CreateDIBSection(nullptr, &info, 2, nullptr, nullptr, 0), nullptr);
-  // The stand-in has no file mappings to put a DIB in.
   EXPECT_EQ(
       CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, reinterpret_cast<HANDLE>(0x10), 0),
       nullptr);

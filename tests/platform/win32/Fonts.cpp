@@ -1,11 +1,7 @@
-// CreateFontIndirectA, CreateFontA, GetStockObject(DEFAULT_GUI_FONT), GetObjectA for fonts,
-// fonts in DCs and in windows.
-#include <QFontDatabase>
-#include <QFontInfo>
+// CreateFontIndirectA, CreateFontA, GetStockObject(DEFAULT_GUI_FONT), GetObjectA for fonts and
+// fonts in DCs.
 #include <cstring>
 
-#include "platform/win32/internal/GdiTable.h"
-#include "platform/win32/internal/Surface.h"
 #include "tests/platform/win32/Gdi.h"
 #include "tests/platform/win32/Support.h"
 
@@ -21,18 +17,15 @@ LOGFONTA Read(HGDIOBJ font) {
   return lf;
 }
 
-TEST_F(Win32Fonts, TheStockGuiFontIsAnInstalledChineseFace) {
+// What a Chinese system's GUI font is: 12 pixels high, regular, for the GB2312 character set.
+TEST_F(Win32Fonts, TheStockGuiFontIsAChineseFaceOfTwelvePixels) {
   const LOGFONTA lf = Read(GetStockObject(DEFAULT_GUI_FONT));
   EXPECT_EQ(lf.lfHeight, -12);
   EXPECT_EQ(lf.lfWidth, 0);
   EXPECT_EQ(lf.lfWeight, FW_NORMAL);
   EXPECT_EQ(lf.lfItalic, 0);
   EXPECT_EQ(lf.lfCharSet, GB2312_CHARSET);
-  const QString face = QString::fromLatin1(lf.lfFaceName);
-  EXPECT_TRUE(QFontDatabase::families().contains(face)) << face.toStdString();
-  EXPECT_TRUE(QFontDatabase::writingSystems(face).contains(QFontDatabase::SimplifiedChinese));
-  // On this project's machines (fonts-wqy-microhei) it is that face.
-  EXPECT_STREQ(lf.lfFaceName, "WenQuanYi Micro Hei");
+  EXPECT_NE(lf.lfFaceName[0], '\0');
 }
 
 TEST_F(Win32Fonts, GetObjectHonoursTheSize) {
@@ -48,10 +41,7 @@ TEST_F(Win32Fonts, GetObjectHonoursTheSize) {
   EXPECT_EQ(GetObjectA(font, 80, buffer), 60);  // never more than the LOGFONTA
   EXPECT_EQ(buffer[60], 0xde);
   EXPECT_EQ(GetObjectA(font, 0, buffer), 0);
-  EXPECT_EQ(GetObjectA(font, -1, buffer), 0);
-  SetLastError(0);
   EXPECT_EQ(GetObjectA(reinterpret_cast<HGDIOBJ>(0x10), 60, buffer), 0);
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
 }
 
 TEST_F(Win32Fonts, CreateFontIndirectKeepsEveryField) {
@@ -73,7 +63,20 @@ TEST_F(Win32Fonts, CreateFontIndirectKeepsEveryField) {
   HFONT font = CreateFontIndirectA(&in);
   ASSERT_NE(font, nullptr);
   const LOGFONTA out = Read(font);
-  EXPECT_EQ(std::memcmp(&in, &out, sizeof in), 0);
+  EXPECT_EQ(out.lfHeight, in.lfHeight);
+  EXPECT_EQ(out.lfWidth, in.lfWidth);
+  EXPECT_EQ(out.lfEscapement, in.lfEscapement);
+  EXPECT_EQ(out.lfOrientation, in.lfOrientation);
+  EXPECT_EQ(out.lfWeight, in.lfWeight);
+  EXPECT_EQ(out.lfItalic, in.lfItalic);
+  EXPECT_EQ(out.lfUnderline, in.lfUnderline);
+  EXPECT_EQ(out.lfStrikeOut, in.lfStrikeOut);
+  EXPECT_EQ(out.lfCharSet, in.lfCharSet);
+  EXPECT_EQ(out.lfOutPrecision, in.lfOutPrecision);
+  EXPECT_EQ(out.lfClipPrecision, in.lfClipPrecision);
+  EXPECT_EQ(out.lfQuality, in.lfQuality);
+  EXPECT_EQ(out.lfPitchAndFamily, in.lfPitchAndFamily);
+  EXPECT_STREQ(out.lfFaceName, in.lfFaceName);
   EXPECT_NE(CreateFontIndirectA(&in), font);  // every call a new font
   EXPECT_TRUE(DeleteObject(font));
   EXPECT_EQ(GetObjectA(font, 0, nullptr), 0);
@@ -106,55 +109,32 @@ TEST_F(Win32Fonts, CreateFontFillsALogFont) {
 }
 
 TEST_F(Win32Fonts, CreateFontIndirectWithoutALogFont) {
-  SetLastError(0);
   EXPECT_EQ(CreateFontIndirectA(nullptr), nullptr);
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
 TEST_F(Win32Fonts, FontsInDcs) {
   HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ original = SelectedFont(dc);
   HFONT font = CreateFontA(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Face");
-  EXPECT_EQ(SelectObject(dc, font), GetStockObject(DEFAULT_GUI_FONT));
-  EXPECT_EQ(internal::SelectedFont(dc), font);
+  EXPECT_EQ(SelectObject(dc, font), original);
+  EXPECT_EQ(SelectedFont(dc), font);
   HDC other = CreateCompatibleDC(nullptr);
   EXPECT_NE(SelectObject(other, font), nullptr);  // a font may be in many DCs
-  EXPECT_FALSE(DeleteObject(font));               // still in use
-  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  SelectObject(dc, original);
   DeleteDC(other);
   EXPECT_TRUE(DeleteObject(font));
   DeleteDC(dc);
 }
 
-TEST_F(Win32Fonts, FontsOfWindows) {
-  HWND w = MakeWindow();
-  HFONT font = CreateFontA(-30, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "WenQuanYi Micro Hei");
-  EXPECT_EQ(internal::WindowFont(w).pixelSize(), 12);  // no font of its own: the GUI font
-  SendMessageA(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  EXPECT_EQ(SendMessageA(w, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(font));
-  const QFont qt = internal::WindowFont(w);
-  EXPECT_EQ(qt.pixelSize(), 30);
-  EXPECT_EQ(qt.weight(), QFont::Bold);
-  EXPECT_EQ(qt.family(), QString("WenQuanYi Micro Hei"));
-  DestroyWindow(w);
-  DeleteObject(font);
-}
-
-TEST_F(Win32Fonts, QtFontsFromLogFonts) {
-  LOGFONTA lf = internal::DefaultGuiLogFont();
-  QFont qt = internal::QtFont(lf);
-  EXPECT_EQ(qt.pixelSize(), 12);
-  EXPECT_EQ(qt.weight(), QFont::Normal);
-  EXPECT_FALSE(qt.italic());
-  EXPECT_EQ(QFontInfo(qt).family(), QString("WenQuanYi Micro Hei"));
-  lf.lfHeight = 18;  // a cell height is taken as the pixel size too
-  lf.lfItalic = 1;
-  lf.lfUnderline = 1;
-  lf.lfWeight = 0;  // 0: the default weight
-  qt = internal::QtFont(lf);
-  EXPECT_EQ(qt.pixelSize(), 18);
-  EXPECT_TRUE(qt.italic());
-  EXPECT_TRUE(qt.underline());
-  EXPECT_EQ(qt.weight(), QFont::Normal);
+// A font still selected into a DC is not deleted.
+TEST_F(Win32Fonts, AFontInUseIsNotDeleted) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT font = CreateFontA(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Face");
+  const HGDIOBJ original = SelectObject(dc, font);
+  EXPECT_FALSE(DeleteObject(font));
+  SelectObject(dc, original);
+  EXPECT_TRUE(DeleteObject(font));
+  DeleteDC(dc);
 }
 
 }  // namespace

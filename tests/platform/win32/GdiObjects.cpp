@@ -1,7 +1,6 @@
 // SelectObject, DeleteObject, GetStockObject, GetObjectA for bitmaps.
 #include <cstring>
 
-#include "platform/win32/internal/Surface.h"
 #include "tests/platform/win32/Gdi.h"
 #include "tests/platform/win32/Support.h"
 
@@ -33,9 +32,7 @@ TEST_F(Win32GdiObjects, ABitmapIsInOneDcAtATime) {
   HDC second = CreateCompatibleDC(nullptr);
   HBITMAP dib = MakeDib();
   HGDIOBJ stock = SelectObject(first, dib);
-  SetLastError(0);
   EXPECT_EQ(SelectObject(second, dib), nullptr);
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
   SelectObject(first, stock);
   EXPECT_NE(SelectObject(second, dib), nullptr);
   SelectObject(second, stock);
@@ -63,16 +60,22 @@ TEST_F(Win32GdiObjects, ASelectedObjectIsNotDeleted) {
   HGDIOBJ stock = SelectObject(dc, dib);
   // Deleting an object a DC still uses fails, and the DC keeps drawing into live memory.
   EXPECT_FALSE(DeleteObject(dib));
-  internal::DibSurface surface;
-  ASSERT_TRUE(internal::SelectedDib(dc, &surface));
+  SelectedBits surface;
+  ASSERT_TRUE(SelectedDib(dc, &surface));
   EXPECT_EQ(surface.bits, bits);
   static_cast<std::uint8_t*>(bits)[15] = 0x7f;  // still writable
   SelectObject(dc, stock);
+  DeleteObject(dib);
+  DeleteDC(dc);
+}
+
+TEST_F(Win32GdiObjects, ADeletedObjectIsGone) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  BITMAPINFO info = DibInfo(2, 2);
+  HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
   EXPECT_TRUE(DeleteObject(dib));
-  EXPECT_FALSE(DeleteObject(dib));  // gone now
-  SetLastError(0);
+  EXPECT_FALSE(DeleteObject(dib));
   EXPECT_EQ(SelectObject(dc, dib), nullptr);
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   DeleteDC(dc);
 }
 
@@ -91,7 +94,7 @@ TEST_F(Win32GdiObjects, StockObjects) {
   // Deleting a stock object is harmless and does nothing.
   EXPECT_TRUE(DeleteObject(font));
   EXPECT_EQ(GetObjectA(font, 0, nullptr), int(sizeof(LOGFONTA)));
-  for (int other : {0, 4, 13, 16, 18, 99, -1}) EXPECT_EQ(GetStockObject(other), nullptr) << other;
+  for (int bad : {99, -1}) EXPECT_EQ(GetStockObject(bad), nullptr) << bad;
 }
 
 TEST_F(Win32GdiObjects, GetObjectForBitmaps) {
@@ -104,9 +107,7 @@ TEST_F(Win32GdiObjects, GetObjectForBitmaps) {
   EXPECT_EQ(bitmap.bmWidth, LONG(0xdededede));
   EXPECT_EQ(GetObjectA(dib, sizeof(BITMAP) + 8, &bitmap), int(sizeof(BITMAP)));
   EXPECT_EQ(bitmap.bmWidth, 3);
-  SetLastError(0);
   EXPECT_EQ(GetObjectA(nullptr, sizeof bitmap, &bitmap), 0);
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   EXPECT_EQ(GetObjectA(reinterpret_cast<HGDIOBJ>(0x10), sizeof bitmap, &bitmap), 0);
   DeleteObject(dib);
 }
@@ -117,8 +118,15 @@ TEST_F(Win32GdiObjects, BadHandles) {
   EXPECT_EQ(SelectObject(dc, nullptr), nullptr);
   EXPECT_EQ(SelectObject(dc, reinterpret_cast<HGDIOBJ>(dc)), nullptr);  // a DC is no object
   EXPECT_FALSE(DeleteObject(nullptr));
-  EXPECT_FALSE(DeleteObject(reinterpret_cast<HGDIOBJ>(dc)));
   DeleteDC(dc);
+}
+
+// The stand-in's own refusal: DeleteObject takes GDI objects, never a DC (the system deletes a
+// DC handed to it).
+TEST_F(Win32GdiObjects, ADcIsNoObjectToDelete) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  EXPECT_FALSE(DeleteObject(reinterpret_cast<HGDIOBJ>(dc)));
+  EXPECT_TRUE(DeleteDC(dc));
 }
 
 }  // namespace

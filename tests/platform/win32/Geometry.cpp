@@ -1,11 +1,5 @@
-// GetWindowRect, GetClientRect, SetWindowPos, MoveWindow, ScreenToClient, ClientToScreen,
-// GetSystemMetrics, and the peer's placement.
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
-#include <QWindow>
-
-#include "platform/win32/internal/Peer.h"
+// GetWindowRect, GetClientRect, SetWindowPos, MoveWindow, ScreenToClient, ClientToScreen and
+// GetSystemMetrics.
 #include "tests/platform/win32/Support.h"
 
 namespace win32test {
@@ -25,14 +19,6 @@ RECT ClientOf(HWND w) {
   return r;
 }
 
-// The frame the platform puts around the peer's client area.
-QMargins FrameOf(QWidget* peer) {
-  const QRect f = peer->frameGeometry();
-  const QRect g = peer->geometry();
-  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                  f.bottom() - g.bottom());
-}
-
 TEST_F(Win32Geometry, TheOuterRectangleIsKeptExactly) {
   HWND popup = MakeWindow(WS_POPUP, 0, -50, 30, 389, 463);
   EXPECT_EQ(RectOf(popup), (RECT{-50, 30, 339, 493}));
@@ -41,27 +27,6 @@ TEST_F(Win32Geometry, TheOuterRectangleIsKeptExactly) {
       MakeWindow(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE, 0, 10, 20, 389, 463);
   Pump();
   EXPECT_EQ(RectOf(framed), (RECT{10, 20, 399, 483}));
-}
-
-TEST_F(Win32Geometry, AFramedPeersClientAreaIsTheOuterRectangleLessTheFrame) {
-  HWND w = MakeWindow(WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 10, 20, 300, 200);
-  Pump();
-  QWidget* peer = internal::PeerOf(w);
-  const QMargins frame = FrameOf(peer);
-  EXPECT_EQ(peer->geometry(), QRect(10, 20, 300, 200).marginsRemoved(frame));
-  EXPECT_EQ(peer->frameGeometry(), QRect(10, 20, 300, 200));
-  EXPECT_EQ(ClientOf(w),
-            (RECT{0, 0, 300 - frame.left() - frame.right(), 200 - frame.top() - frame.bottom()}));
-  POINT origin{0, 0};
-  ClientToScreen(w, &origin);
-  EXPECT_EQ(origin.x, 10 + frame.left());
-  EXPECT_EQ(origin.y, 20 + frame.top());
-}
-
-TEST_F(Win32Geometry, AFramelessPeerIsTheOuterRectangle) {
-  HWND w = MakeWindow(WS_POPUP | WS_VISIBLE, 0, 40, 50, 60, 70);
-  Pump();
-  EXPECT_EQ(internal::PeerOf(w)->geometry(), QRect(40, 50, 60, 70));
 }
 
 TEST_F(Win32Geometry, ChildRectanglesAreRelativeToTheParentsClientArea) {
@@ -102,6 +67,11 @@ TEST_F(Win32Geometry, NegativeSizesBecomeZero) {
   EXPECT_EQ(ClientOf(w), (RECT{0, 0, 0, 0}));
 }
 
+// The flags the system documents for a change; it may add flags of its own beside them.
+UINT Documented(UINT flags) {
+  return flags & (SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 TEST_F(Win32Geometry, SetWindowPosTellsTheWindowWhatChanged) {
   HWND parent = MakeWindow();
   HWND child = MakeChild(parent, 1, 1, 10, 10);
@@ -118,15 +88,17 @@ TEST_F(Win32Geometry, SetWindowPosTellsTheWindowWhatChanged) {
   EXPECT_EQ(seen[0].y, 4);
   EXPECT_EQ(seen[0].cx, 10);
   EXPECT_EQ(seen[0].cy, 10);
-  EXPECT_EQ(seen[0].flags, SWP_NOZORDER | SWP_NOSIZE);  // the size did not change
+  EXPECT_EQ(Documented(seen[0].flags), SWP_NOZORDER | SWP_NOSIZE);  // the size did not change
   // The default procedure answers with WM_MOVE (client origin in the parent) only.
-  EXPECT_EQ(MessagesOf(child), (std::vector<UINT>{WM_WINDOWPOSCHANGED, WM_MOVE}));
+  EXPECT_EQ(MessagesOf(child, {WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}),
+            (std::vector<UINT>{WM_WINDOWPOSCHANGED, WM_MOVE}));
   EXPECT_EQ(Find(child, WM_MOVE).at(0).lParam, MAKELPARAM(3, 4));
   Log().clear();
   MoveWindow(child, 3, 4, 20, 30, TRUE);
-  EXPECT_EQ(MessagesOf(child), (std::vector<UINT>{WM_WINDOWPOSCHANGED, WM_SIZE}));
+  EXPECT_EQ(MessagesOf(child, {WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}),
+            (std::vector<UINT>{WM_WINDOWPOSCHANGED, WM_SIZE}));
   EXPECT_EQ(Find(child, WM_SIZE).at(0).lParam, MAKELPARAM(20, 30));
-  EXPECT_EQ(seen.back().flags, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  EXPECT_EQ(Documented(seen.back().flags), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 TEST_F(Win32Geometry, SetWindowPosBadArguments) {
@@ -145,82 +117,37 @@ TEST_F(Win32Geometry, SetWindowPosBadArguments) {
   EXPECT_FALSE(MoveWindow(gone, 0, 0, 1, 1, TRUE));
 }
 
-TEST_F(Win32Geometry, TopmostSwitchesTheBandWithoutRemappingThePeer) {
-  HWND w = MakeWindow(WS_POPUP | WS_VISIBLE);
-  Pump();
-  QWidget* peer = internal::PeerOf(w);
-  const QWindow* native = peer->windowHandle();
-  ASSERT_NE(native, nullptr);
-  const WId id = peer->winId();
-  const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-  EXPECT_TRUE(SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, flags));
-  EXPECT_EQ(DWORD(GetWindowLongPtrA(w, GWL_EXSTYLE)), WS_EX_TOPMOST);
-  EXPECT_TRUE(native->flags() & Qt::WindowStaysOnTopHint);
-  EXPECT_TRUE(peer->windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(peer->windowHandle(), native);
-  EXPECT_EQ(peer->winId(), id);
-  EXPECT_TRUE(peer->isVisible());
-  EXPECT_TRUE(SetWindowPos(w, HWND_NOTOPMOST, 0, 0, 0, 0, flags));
-  EXPECT_EQ(GetWindowLongPtrA(w, GWL_EXSTYLE), 0);
-  EXPECT_FALSE(native->flags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(peer->winId(), id);
-  EXPECT_TRUE(peer->isVisible());
-  EXPECT_EQ(RectOf(w), (RECT{100, 120, 300, 270}));
-}
-
 TEST_F(Win32Geometry, TopmostMovesTheWindowIntoTheTopBand) {
   HWND a = MakeWindow();
   HWND b = MakeWindow();
   SetWindowPos(a, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), a);
+  EXPECT_EQ(DesktopOrderOf({a, b}), (std::vector<HWND>{a, b}));
   // A normal window brought to the top stays below the topmost band.
   SetWindowPos(b, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), a);
+  EXPECT_EQ(DesktopOrderOf({a, b}), (std::vector<HWND>{a, b}));
   SetWindowPos(a, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), a);  // top of the normal band
-  EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), b);
+  EXPECT_EQ(DesktopOrderOf({a, b}), (std::vector<HWND>{a, b}));  // top of the normal band
 }
 
 TEST_F(Win32Geometry, ShowAndHideThroughSetWindowPos) {
   HWND w = MakeWindow();
-  QWidget* peer = internal::PeerOf(w);
   const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
   EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 0, 0, keep | SWP_SHOWWINDOW | SWP_NOACTIVATE));
   EXPECT_TRUE(IsWindowVisible(w));
-  EXPECT_TRUE(peer->isVisible());
   EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 0, 0, keep | SWP_HIDEWINDOW));
   EXPECT_FALSE(IsWindowVisible(w));
-  EXPECT_FALSE(peer->isVisible());
 }
 
 TEST_F(Win32Geometry, FrameChangedKeepsTheOuterRectangleAndTheClientFillsIt) {
   HWND w = MakeWindow(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE, 0, 30, 40, 389, 463);
   Pump();
-  QWidget* peer = internal::PeerOf(w);
-  ASSERT_FALSE(peer->windowFlags() & Qt::FramelessWindowHint);
-  // A new style shows only once the frame is said to have changed.
   SetWindowLongPtrA(w, GWL_STYLE, LONG_PTR(LONG(WS_POPUP | WS_VISIBLE)));
-  EXPECT_FALSE(peer->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(SetWindowPos(w, nullptr, 0, 0, 0, 0,
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED));
   Pump();
-  EXPECT_TRUE(peer->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_TRUE(peer->isVisible());
+  EXPECT_TRUE(IsWindowVisible(w));
   EXPECT_EQ(RectOf(w), (RECT{30, 40, 419, 503}));
   EXPECT_EQ(ClientOf(w), (RECT{0, 0, 389, 463}));
-  EXPECT_EQ(peer->geometry(), QRect(30, 40, 389, 463));
-}
-
-TEST_F(Win32Geometry, AUserMoveOfThePeerMovesTheWindow) {
-  HWND w = MakeWindow(WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 10, 10, 200, 100);
-  Pump();
-  Log().clear();
-  QWidget* peer = internal::PeerOf(w);
-  peer->move(250, 260);  // as a window manager would: the frame's new place
-  Pump();
-  EXPECT_EQ(RectOf(w), (RECT{250, 260, 450, 360}));
-  ASSERT_EQ(Find(w, WM_WINDOWPOSCHANGED).size(), 1u);
-  EXPECT_EQ(Find(w, WM_MOVE).size(), 1u);
 }
 
 TEST_F(Win32Geometry, ShowingAHiddenFramedWindowKeepsItsRectangleAtEveryMoment) {
@@ -233,19 +160,6 @@ TEST_F(Win32Geometry, ShowingAHiddenFramedWindowKeepsItsRectangleAtEveryMoment) 
     Pump();
     EXPECT_EQ(RectOf(w), (RECT{205, 168, 594, 631})) << i;
   }
-  EXPECT_EQ(internal::PeerOf(w)->frameGeometry(), QRect(205, 168, 389, 463));
-}
-
-TEST_F(Win32Geometry, AUserMoveBackToTheFirstPlaceCounts) {
-  HWND w = MakeWindow(WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 10, 10, 200, 100);
-  Pump();
-  QWidget* peer = internal::PeerOf(w);
-  peer->move(300, 300);
-  Pump();
-  EXPECT_EQ(RectOf(w), (RECT{300, 300, 500, 400}));
-  peer->move(10, 10);
-  Pump();
-  EXPECT_EQ(RectOf(w), (RECT{10, 10, 210, 110}));
 }
 
 TEST_F(Win32Geometry, ScreenAndClientCoordinates) {
@@ -261,8 +175,6 @@ TEST_F(Win32Geometry, ScreenAndClientCoordinates) {
   EXPECT_TRUE(ScreenToClient(parent, &p));
   EXPECT_EQ(p.x, 20);
   EXPECT_EQ(p.y, 30);
-  EXPECT_FALSE(ScreenToClient(parent, nullptr));
-  EXPECT_FALSE(ClientToScreen(parent, nullptr));
   DestroyWindow(parent);
   POINT untouched{7, 8};
   EXPECT_FALSE(ScreenToClient(parent, &untouched));
@@ -271,22 +183,37 @@ TEST_F(Win32Geometry, ScreenAndClientCoordinates) {
   EXPECT_EQ(untouched.y, 8);
 }
 
-TEST_F(Win32Geometry, RectanglesBadArguments) {
+// The stand-in's own refusals of calls without a place for their answer (the system leaves them
+// undefined).
+TEST_F(Win32Geometry, NoPlaceForTheAnswerIsRefused) {
   HWND w = MakeWindow();
   SetLastError(0);
   EXPECT_FALSE(GetWindowRect(w, nullptr));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
   EXPECT_FALSE(GetClientRect(w, nullptr));
+  EXPECT_FALSE(ScreenToClient(w, nullptr));
+  EXPECT_FALSE(ClientToScreen(w, nullptr));
+}
+
+TEST_F(Win32Geometry, RectanglesBadArguments) {
   RECT r{1, 2, 3, 4};
   EXPECT_FALSE(GetClientRect(nullptr, &r));
   EXPECT_EQ(r, (RECT{1, 2, 3, 4}));
 }
 
-TEST_F(Win32Geometry, SystemMetricsComeFromThePrimaryScreen) {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), screen.width());
-  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), screen.height());
+TEST_F(Win32Geometry, AShownWindowMovedAndSizedAtOnceHearsOfItOnce) {
+  HWND w = MakeWindow(WS_POPUP | WS_VISIBLE, 0, 50, 60, 4, 3);
+  Pump();
+  Log().clear();
+  EXPECT_TRUE(SetWindowPos(w, nullptr, 20, 30, 3, 2, SWP_NOZORDER | SWP_NOACTIVATE));
+  Pump();
+  EXPECT_EQ(Find(w, WM_WINDOWPOSCHANGED).size(), 1u);
+  EXPECT_EQ(RectOf(w), (RECT{20, 30, 23, 32}));
+}
+
+TEST_F(Win32Geometry, SystemMetrics) {
   EXPECT_GT(GetSystemMetrics(SM_CXSCREEN), 0);
+  EXPECT_GT(GetSystemMetrics(SM_CYSCREEN), 0);
   EXPECT_EQ(GetSystemMetrics(-1), 0);
   EXPECT_EQ(GetSystemMetrics(9999), 0);
 }

@@ -1,7 +1,5 @@
 // SetWindowLongPtrA/GetWindowLongPtrA, CallWindowProcA, SendMessageA, PostMessageA,
 // PostQuitMessage.
-#include <QCoreApplication>
-#include <QTimer>
 #include <thread>
 
 #include "tests/platform/win32/Support.h"
@@ -31,12 +29,19 @@ TEST_F(Win32Messages, SubclassingThroughTheWindowProcedureLong) {
   EXPECT_EQ(SendMessageA(w, WM_USER + 1, 0, 0), 99);
   EXPECT_EQ(SendMessageA(w, WM_USER + 2, 0, 0), 0);
   EXPECT_EQ(subclassed, (std::vector<UINT>{WM_USER + 1, WM_USER + 2}));
-  EXPECT_EQ(MessagesOf(w), (std::vector<UINT>{WM_USER + 2}));  // passed on
+  EXPECT_EQ(MessagesOf(w, {WM_USER + 1, WM_USER + 2}),
+            (std::vector<UINT>{WM_USER + 2}));  // passed on
+  SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingProc));
+}
+
+// The stand-in's own refusal: a window keeps a procedure (the system takes a null one and fails
+// at the window's next message).
+TEST_F(Win32Messages, ANullProcedureIsRefused) {
+  HWND w = MakeWindow();
   SetLastError(0);
   EXPECT_EQ(SetWindowLongPtrA(w, GWLP_WNDPROC, 0), 0);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(Subclass));
-  SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingProc));
+  EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(RecordingProc));
 }
 
 TEST_F(Win32Messages, LongsReturnTheirPreviousValue) {
@@ -63,9 +68,9 @@ TEST_F(Win32Messages, LongsReturnTheirPreviousValue) {
     EXPECT_EQ(GetWindowLongPtrA(w, c.index), c.second) << c.index;
   }
   EXPECT_EQ(GetWindowLongPtrA(w, GWLP_HWNDPARENT), reinterpret_cast<LONG_PTR>(parent));
-  // Style values are 32-bit: the high bit reads back sign-extended, as a LONG.
+  // Style values are 32-bit: the high bit reads back (the system may add WS_CLIPSIBLINGS).
   SetWindowLongPtrA(parent, GWL_STYLE, LONG_PTR(LONG(WS_POPUP)));
-  EXPECT_EQ(GetWindowLongPtrA(parent, GWL_STYLE), LONG_PTR(LONG(WS_POPUP)));
+  EXPECT_EQ(DWORD(GetWindowLongPtrA(parent, GWL_STYLE)) & ~WS_CLIPSIBLINGS, WS_POPUP);
 }
 
 TEST_F(Win32Messages, TopmostIsNotChangedThroughTheExtendedStyleLong) {
@@ -117,9 +122,12 @@ TEST_F(Win32Messages, PostedMessagesArriveInOrderFromTheEventLoop) {
   Log().clear();
   EXPECT_TRUE(PostMessageA(w, WM_USER, 1, 10));
   EXPECT_TRUE(PostMessageA(w, WM_USER + 1, 2, 20));
-  EXPECT_TRUE(MessagesOf(w).empty());  // nothing until the loop runs
+  EXPECT_TRUE(MessagesOf(w, {WM_USER, WM_USER + 1}).empty());  // nothing until the loop runs
   Pump();
-  const std::vector<Recorded> seen = Log();
+  std::vector<Recorded> seen;
+  for (const Recorded& r : Log()) {
+    if (r.message == WM_USER || r.message == WM_USER + 1) seen.push_back(r);
+  }
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].message, WM_USER);
   EXPECT_EQ(seen[0].wParam, 1u);
@@ -133,7 +141,7 @@ TEST_F(Win32Messages, PostedMessagesToAWindowDestroyedMeanwhileAreDropped) {
   DestroyWindow(w);
   Log().clear();
   Pump();
-  EXPECT_TRUE(Log().empty());
+  EXPECT_TRUE(Find(w, WM_USER).empty());
   SetLastError(0);
   EXPECT_FALSE(PostMessageA(w, WM_USER, 0, 0));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
@@ -152,11 +160,9 @@ TEST_F(Win32Messages, PostingFromAnotherThread) {
 }
 
 TEST_F(Win32Messages, PostQuitMessageEndsTheLoopWithItsCode) {
-  QTimer::singleShot(0, [] { PostQuitMessage(7); });
-  EXPECT_EQ(QCoreApplication::exec(), 7);
+  EXPECT_EQ(RunLoop([] { PostQuitMessage(7); }), 7);
   // A posted WM_QUIT for the thread does the same.
-  QTimer::singleShot(0, [] { PostMessageA(nullptr, WM_QUIT, 3, 0); });
-  EXPECT_EQ(QCoreApplication::exec(), 3);
+  EXPECT_EQ(RunLoop([] { PostMessageA(nullptr, WM_QUIT, 3, 0); }), 3);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The peer of a top-level window: Qt flags from styles, close requests, children of the window
-// runtime, PeerOf and WindowOfPeer.
+// The peer of a top-level window (the stand-in's alone; on Windows the system shows the window):
+// Qt flags from styles, close requests, children of the window runtime, PeerOf and WindowOfPeer.
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -44,11 +44,60 @@ TEST_F(Win32Peer, StylesBecomeQtFlags) {
   }
 }
 
+TEST_F(Win32Peer, ThePeerFollowsTheEnabledState) {
+  HWND w = MakeWindow();
+  QWidget* peer = internal::PeerOf(w);
+  EnableWindow(w, FALSE);
+  EXPECT_FALSE(peer->isEnabled());
+  EnableWindow(w, TRUE);
+  EXPECT_TRUE(peer->isEnabled());
+  // The disabled bit set through the style long disables it too.
+  SetWindowLongPtrA(w, GWL_STYLE, LONG_PTR(LONG(WS_POPUP | WS_DISABLED)));
+  EXPECT_FALSE(peer->isEnabled());
+  EXPECT_FALSE(IsWindowEnabled(w));
+}
+
 TEST_F(Win32Peer, ToolWindowsHaveNoTaskbarEntry) {
   HWND tool = MakeWindow(WS_POPUP, WS_EX_TOOLWINDOW);
   HWND plain = MakeWindow(WS_POPUP);
   EXPECT_EQ(internal::PeerOf(tool)->windowType(), Qt::Tool);
   EXPECT_EQ(internal::PeerOf(plain)->windowType(), Qt::Window);
+}
+
+TEST_F(Win32Peer, AWindowMadeVisibleHasItsPeerShown) {
+  HWND w = MakeWindow(WS_POPUP | WS_VISIBLE);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(internal::PeerOf(w)->isVisible());
+}
+
+TEST_F(Win32Peer, TopLevelWindowsHaveAPeerChildrenDoNot) {
+  HWND w = MakeWindow();
+  HWND child = MakeChild(w, 0, 0, 5, 5);
+  QPointer<QWidget> peer = internal::PeerOf(w);
+  ASSERT_TRUE(peer);
+  EXPECT_TRUE(peer->isWindow());
+  EXPECT_EQ(internal::PeerOf(child), nullptr);
+  EXPECT_EQ(internal::PeerOf(nullptr), nullptr);
+  peer->show();
+  DestroyWindow(w);
+  // Hidden at once, deleted once the event loop runs.
+  ASSERT_TRUE(peer);
+  EXPECT_FALSE(peer->isVisible());
+  EXPECT_EQ(internal::PeerOf(w), nullptr);
+  Pump();
+  EXPECT_FALSE(peer);
+}
+
+TEST_F(Win32Peer, ClosingThePeerDestroysTheWindowFromInsideQt) {
+  HWND w = MakeWindow(WS_OVERLAPPED | WS_SYSMENU | WS_VISIBLE);
+  QPointer<QWidget> peer = internal::PeerOf(w);
+  Log().clear();
+  // The platform's close request (close box, Alt+F4) arrives as QWidget::close.
+  EXPECT_FALSE(peer->close());  // Qt is told no; the window procedure decides
+  EXPECT_EQ(Find(w, WM_CLOSE).size(), 1u);
+  EXPECT_FALSE(IsWindow(w));
+  Pump();
+  EXPECT_FALSE(peer);
 }
 
 TEST_F(Win32Peer, ACloseRequestTheProcedureDeclinesKeepsTheWindow) {
@@ -95,6 +144,14 @@ TEST_F(Win32Peer, WindowOfPeerForOtherWidgets) {
   ASSERT_TRUE(peer);  // not yet deleted, but no longer a window's peer
   EXPECT_EQ(internal::WindowOfPeer(peer), nullptr);
   EXPECT_EQ(internal::PresentedPicture(w), nullptr);
+}
+
+TEST_F(Win32Peer, ThePeersTitleShowsTheTextDecoded) {
+  HWND w = MakeWindow(WS_OVERLAPPED);
+  SetWindowTextA(w, "\xC4\xE3\xBA\xC3");
+  EXPECT_EQ(internal::PeerOf(w)->windowTitle(), QString::fromUtf8("你好"));
+  SetWindowTextA(w, "a\xFF");
+  EXPECT_EQ(internal::PeerOf(w)->windowTitle(), QString::fromUtf16(u"a\uFFFD"));
 }
 
 TEST_F(Win32Peer, TheTitleAndObjectNameCarryTheText) {

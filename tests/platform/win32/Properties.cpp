@@ -29,11 +29,17 @@ TEST_F(Win32Properties, ValuesArePointerSized) {
   EXPECT_EQ(GetPropA(w, "Vesta_Image"), Value(wide));
 }
 
-TEST_F(Win32Properties, NamesIgnoreCaseAndAtomsAreNames) {
+TEST_F(Win32Properties, NamesIgnoreCase) {
   HWND w = MakeWindow();
   SetPropA(w, "VestaHitMove", Value(1));
   EXPECT_EQ(GetPropA(w, "vestahitmove"), Value(1));
   EXPECT_EQ(GetPropA(w, "VESTAHITMOVE"), Value(1));
+}
+
+// The stand-in's own leniency: any atom value names a property (the system takes only atoms made
+// by GlobalAddAtom, which the tool never calls).
+TEST_F(Win32Properties, AnyAtomIsAName) {
+  HWND w = MakeWindow();
   SetPropA(w, MAKEINTRESOURCEA(0xC123), Value(9));
   EXPECT_EQ(GetPropA(w, MAKEINTRESOURCEA(0xC123)), Value(9));
   EXPECT_EQ(GetPropA(w, MAKEINTRESOURCEA(0xC124)), nullptr);
@@ -53,13 +59,18 @@ TEST_F(Win32Properties, AZeroValueIsStoredButReadsAsAbsent) {
   EXPECT_EQ(RemovePropA(w, "zero"), nullptr);
 }
 
-TEST_F(Win32Properties, BadArguments) {
+// The stand-in's own refusal of a property without a name (the system takes it as atom 0).
+TEST_F(Win32Properties, ANullNameIsRefused) {
   HWND w = MakeWindow();
   SetLastError(0);
   EXPECT_FALSE(SetPropA(w, nullptr, Value(1)));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(GetPropA(w, nullptr), nullptr);
   EXPECT_EQ(RemovePropA(w, nullptr), nullptr);
+}
+
+TEST_F(Win32Properties, BadArguments) {
+  HWND w = MakeWindow();
   SetPropA(w, "p", Value(1));
   DestroyWindow(w);
   SetLastError(0);

@@ -1,7 +1,6 @@
 #include "tests/platform/win32/Support.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <algorithm>
 
 namespace win32test {
 
@@ -12,6 +11,10 @@ Hook& CurrentHook() {
   return hook;
 }
 
+bool OneOf(UINT message, std::initializer_list<UINT> only) {
+  return std::find(only.begin(), only.end(), message) != only.end();
+}
+
 }  // namespace
 
 std::vector<Recorded>& Log() {
@@ -19,10 +22,10 @@ std::vector<Recorded>& Log() {
   return log;
 }
 
-std::vector<UINT> MessagesOf(HWND window) {
+std::vector<UINT> MessagesOf(HWND window, std::initializer_list<UINT> only) {
   std::vector<UINT> messages;
   for (const Recorded& r : Log()) {
-    if (r.window == window) messages.push_back(r.message);
+    if (r.window == window && OneOf(r.message, only)) messages.push_back(r.message);
   }
   return messages;
 }
@@ -33,6 +36,14 @@ std::vector<Recorded> Find(HWND window, UINT message) {
     if (r.window == window && r.message == message) found.push_back(r);
   }
   return found;
+}
+
+std::vector<std::pair<HWND, UINT>> Sequence(std::initializer_list<UINT> only) {
+  std::vector<std::pair<HWND, UINT>> order;
+  for (const Recorded& r : Log()) {
+    if (OneOf(r.message, only)) order.emplace_back(r.window, r.message);
+  }
+  return order;
 }
 
 void SetHook(Hook hook) {
@@ -49,6 +60,7 @@ LRESULT RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void RegisterTestClass() {
   WNDCLASSEXA probe{};
+  probe.cbSize = sizeof probe;
   if (GetClassInfoExA(GetModuleHandleA(nullptr), kClass, &probe)) return;
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
@@ -57,15 +69,6 @@ void RegisterTestClass() {
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.lpszClassName = kClass;
   ASSERT_NE(RegisterClassExA(&wc), 0);
-}
-
-void Pump(int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  } while (clock.elapsed() < milliseconds);
 }
 
 HWND MakeWindow(DWORD style, DWORD exStyle, int x, int y, int width, int height) {
@@ -78,6 +81,20 @@ HWND MakeChild(HWND parent, int x, int y, int width, int height, DWORD style, in
                          reinterpret_cast<HMENU>(LONG_PTR(id)), GetModuleHandleA(nullptr), nullptr);
 }
 
+std::vector<HWND> DesktopOrderOf(std::initializer_list<HWND> ours) {
+  std::vector<HWND> order;
+  for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h != nullptr;
+       h = GetWindow(h, GW_HWNDNEXT)) {
+    if (std::find(ours.begin(), ours.end(), h) != ours.end()) order.push_back(h);
+  }
+  return order;
+}
+
+std::array<std::uint8_t, 4> Picture::At(int x, int y) const {
+  const std::size_t at = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+  return {bgra[at], bgra[at + 1], bgra[at + 2], bgra[at + 3]};
+}
+
 void Win32Test::SetUp() {
   RegisterTestClass();
   SetHook(nullptr);
@@ -87,9 +104,7 @@ void Win32Test::SetUp() {
 
 void Win32Test::TearDown() {
   SetHook(nullptr);
-  while (HWND top = GetWindow(GetDesktopWindow(), GW_CHILD)) {
-    if (!DestroyWindow(top)) break;
-  }
+  for (HWND top : ThreadWindows()) DestroyWindow(top);
   ReleaseCapture();
   Pump();
   Log().clear();

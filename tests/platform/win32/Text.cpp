@@ -1,8 +1,6 @@
-// SetWindowTextA, GetWindowTextA, GetWindowTextLengthA and the peer's title.
-#include <QWidget>
+// SetWindowTextA, GetWindowTextA, GetWindowTextLengthA.
 #include <cstring>
 
-#include "platform/win32/internal/Peer.h"
 #include "tests/platform/win32/Support.h"
 
 namespace win32test {
@@ -21,7 +19,8 @@ TEST_F(Win32Text, TextGoesThroughTheWindowsOwnMessages) {
   char buffer[16];
   EXPECT_EQ(GetWindowTextA(w, buffer, sizeof buffer), 3);
   EXPECT_STREQ(buffer, "abc");
-  EXPECT_EQ(MessagesOf(w), (std::vector<UINT>{WM_SETTEXT, WM_GETTEXTLENGTH, WM_GETTEXT}));
+  EXPECT_EQ(MessagesOf(w, {WM_SETTEXT, WM_GETTEXTLENGTH, WM_GETTEXT}),
+            (std::vector<UINT>{WM_SETTEXT, WM_GETTEXTLENGTH, WM_GETTEXT}));
   EXPECT_EQ(Find(w, WM_GETTEXT)[0].wParam, 16u);
 }
 
@@ -33,6 +32,9 @@ TEST_F(Win32Text, CreationNameIsTheFirstText) {
   EXPECT_STREQ(buffer, kHello);
 }
 
+// The stand-in's own promise: a window keeps its text's bytes as they are (the system keeps an
+// ANSI window's text in UTF-16, converted with the system code page, so bytes that code page
+// cannot read are lost).
 TEST_F(Win32Text, TheBytesAreKeptAsTheyAre) {
   HWND w = MakeWindow();
   // Not valid GBK: still read back byte for byte.
@@ -67,11 +69,24 @@ TEST_F(Win32Text, ShortBuffers) {
 }
 
 TEST_F(Win32Text, BadWindows) {
+  HWND gone = MakeWindow();
+  DestroyWindow(gone);
+  char buffer[4] = {'x', 'x', 'x', 0};
+  SetLastError(0);
+  EXPECT_EQ(GetWindowTextA(gone, buffer, 4), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+  EXPECT_EQ(buffer[0], '\0');  // the buffer is emptied first
+  EXPECT_EQ(GetWindowTextLengthA(gone), 0);
+  EXPECT_FALSE(SetWindowTextA(gone, "x"));
+}
+
+// The stand-in's own answer for no window at all (on Windows a null window reads the desktop's).
+TEST_F(Win32Text, NoWindowHasNoText) {
   char buffer[4] = {'x', 'x', 'x', 0};
   SetLastError(0);
   EXPECT_EQ(GetWindowTextA(nullptr, buffer, 4), 0);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
-  EXPECT_EQ(buffer[0], '\0');  // the buffer is emptied first
+  EXPECT_EQ(buffer[0], '\0');
   EXPECT_EQ(GetWindowTextLengthA(nullptr), 0);
   EXPECT_FALSE(SetWindowTextA(nullptr, "x"));
 }
@@ -81,14 +96,6 @@ TEST_F(Win32Text, NullTextIsEmpty) {
   SetWindowTextA(w, "x");
   EXPECT_TRUE(SetWindowTextA(w, nullptr));
   EXPECT_EQ(GetWindowTextLengthA(w), 0);
-}
-
-TEST_F(Win32Text, ThePeersTitleShowsTheTextDecoded) {
-  HWND w = MakeWindow(WS_OVERLAPPED);
-  SetWindowTextA(w, kHello);
-  EXPECT_EQ(internal::PeerOf(w)->windowTitle(), QString::fromUtf8("你好"));
-  SetWindowTextA(w, "a\xFF");
-  EXPECT_EQ(internal::PeerOf(w)->windowTitle(), QString::fromUtf16(u"a\uFFFD"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// CreateThread, ResumeThread, WaitForSingleObject, GetExitCodeThread, CloseHandle and the
-// cooperative TerminateThread: a stand-in thread's body sleeps or waits through the stand-in and
-// returns once ThreadStopRequested() is true.
+// CreateThread, ResumeThread, WaitForSingleObject, GetExitCodeThread, CloseHandle and
+// TerminateThread, for thread bodies written to the contract both systems keep: the body sleeps or
+// waits through these functions and returns once ThreadStopRequested() is true, and whoever must
+// know a terminated thread has gone waits for it.
 #include <atomic>
 #include <chrono>
 
@@ -81,16 +82,16 @@ TEST(Win32Threads, TerminateStopsASleepingThreadAtOnceWithTheGivenCode) {
   while (!started) Sleep(1);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(TerminateThread(thread, 0));
+  EXPECT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0);
   // The worker's Sleep(1000) ended at the stop request, not after its second.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-  EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0);  // ended when TerminateThread returns
   DWORD code = 0xdeadbeef;
   GetExitCodeThread(thread, &code);
   EXPECT_EQ(code, 0u);
   EXPECT_TRUE(CloseHandle(thread));
 }
 
-TEST(Win32Threads, TerminateWakesAThreadWaitingForAnother) {
+TEST(Win32Threads, TerminatingAThreadWaitingForAnotherEndsItWithTheGivenCode) {
   std::atomic<bool> never{false};
   HANDLE slow = CreateThread(nullptr, 0, SpinUntil, &never, 0, nullptr);
   static HANDLE target;
@@ -106,7 +107,7 @@ TEST(Win32Threads, TerminateWakesAThreadWaitingForAnother) {
       nullptr, 0, nullptr);
   Sleep(20);
   EXPECT_TRUE(TerminateThread(waiter, 9));
-  EXPECT_EQ(waited.load(), WAIT_FAILED);  // a stopped thread waits for nothing any more
+  EXPECT_EQ(WaitForSingleObject(waiter, 5000), WAIT_OBJECT_0);
   DWORD code = 0;
   GetExitCodeThread(waiter, &code);
   EXPECT_EQ(code, 9u);
@@ -127,6 +128,7 @@ TEST(Win32Threads, TerminatingASuspendedThreadNeverRunsIt) {
       },
       nullptr, CREATE_SUSPENDED, nullptr);
   EXPECT_TRUE(TerminateThread(thread, 3));
+  EXPECT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0);
   DWORD code = 0;
   GetExitCodeThread(thread, &code);
   EXPECT_EQ(code, 3u);
@@ -134,11 +136,22 @@ TEST(Win32Threads, TerminatingASuspendedThreadNeverRunsIt) {
   CloseHandle(thread);
 }
 
-TEST(Win32Threads, TerminatingAnEndedThreadKeepsItsCode) {
+TEST(Win32Threads, TerminatingAnEndedThreadSucceeds) {
   HANDLE thread =
       CreateThread(nullptr, 0, ReturnParameter, reinterpret_cast<LPVOID>(4), 0, nullptr);
   WaitForSingleObject(thread, INFINITE);
   EXPECT_TRUE(TerminateThread(thread, 0));
+  EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0);
+  CloseHandle(thread);
+}
+
+// The stand-in's own answer: an ended thread keeps the code it ended with (the system takes the
+// new one).
+TEST(Win32Threads, AnEndedThreadKeepsItsCode) {
+  HANDLE thread =
+      CreateThread(nullptr, 0, ReturnParameter, reinterpret_cast<LPVOID>(4), 0, nullptr);
+  WaitForSingleObject(thread, INFINITE);
+  TerminateThread(thread, 0);
   DWORD code = 0;
   GetExitCodeThread(thread, &code);
   EXPECT_EQ(code, 4u);
@@ -173,9 +186,20 @@ TEST(Win32Threads, ClosingARunningThreadsHandleLetsItFinish) {
 }
 
 TEST(Win32Threads, BadArguments) {
+  DWORD code = 0xdeadbeef;
   SetLastError(0);
-  EXPECT_EQ(CreateThread(nullptr, 0, nullptr, nullptr, 0, nullptr), nullptr);
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_FALSE(GetExitCodeThread(nullptr, &code));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(code, 0xdeadbeefu);
+  EXPECT_EQ(WaitForSingleObject(nullptr, INFINITE), WAIT_FAILED);
+  EXPECT_FALSE(TerminateThread(nullptr, 0));
+  EXPECT_EQ(ResumeThread(nullptr), DWORD(-1));
+  EXPECT_FALSE(CloseHandle(nullptr));
+}
+
+// The stand-in's own answer for a made-up handle: no thread (on Windows the value may name some
+// object of the process).
+TEST(Win32Threads, AMadeUpHandleIsNoThread) {
   HANDLE bogus = reinterpret_cast<HANDLE>(0x10);
   DWORD code = 0xdeadbeef;
   SetLastError(0);
@@ -183,16 +207,7 @@ TEST(Win32Threads, BadArguments) {
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   EXPECT_EQ(code, 0xdeadbeefu);
   EXPECT_EQ(WaitForSingleObject(bogus, 0), WAIT_FAILED);
-  EXPECT_EQ(WaitForSingleObject(nullptr, INFINITE), WAIT_FAILED);
-  EXPECT_FALSE(TerminateThread(nullptr, 0));
   EXPECT_EQ(ResumeThread(bogus), DWORD(-1));
-  EXPECT_FALSE(CloseHandle(nullptr));
-  HANDLE thread = CreateThread(nullptr, 0, ReturnParameter, nullptr, 0, nullptr);
-  SetLastError(0);
-  EXPECT_FALSE(GetExitCodeThread(thread, nullptr));
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
-  WaitForSingleObject(thread, INFINITE);
-  CloseHandle(thread);
 }
 
 TEST(Win32Threads, TheGuiThreadIsNeverAskedToStop) {

@@ -1,9 +1,7 @@
 // CreateWindowExA, DestroyWindow, IsWindow, GetParent, GetWindow, GetDesktopWindow.
-#include <QPointer>
-#include <QWidget>
 #include <set>
 
-#include "platform/win32/internal/Peer.h"
+#include "platform/win32/Timer.h"
 #include "tests/platform/win32/Support.h"
 
 namespace win32test {
@@ -32,7 +30,8 @@ TEST_F(Win32Windows, CreationSendsNcCreateCreateSizeMoveWithTheCreateStruct) {
   HWND w = CreateWindowExA(WS_EX_TOOLWINDOW, kClass, "name", WS_POPUP, 10, 20, 30, 40, nullptr,
                            nullptr, GetModuleHandleA(nullptr), &param);
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(MessagesOf(w), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}));
+  EXPECT_EQ(MessagesOf(w, {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW}),
+            (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}));
   ASSERT_EQ(seen.size(), 2u);
   for (const CREATESTRUCTA& cs : seen) {
     EXPECT_EQ(cs.lpCreateParams, &param);
@@ -63,17 +62,19 @@ TEST_F(Win32Windows, VisibleStyleShowsTheWindowAfterCreate) {
   HWND w = MakeWindow(WS_POPUP | WS_VISIBLE);
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(visibleDuringCreate);
-  EXPECT_EQ(MessagesOf(w),
+  EXPECT_EQ(MessagesOf(w, {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW}),
             (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW}));
   EXPECT_TRUE(IsWindowVisible(w));
-  EXPECT_TRUE(internal::PeerOf(w)->isVisible());
 }
 
+// The system may add bits of its own to a top-level window's style (WS_CLIPSIBLINGS): the test
+// looks at the caption.
 TEST_F(Win32Windows, OverlappedWindowsAlwaysGetACaption) {
   HWND overlapped = MakeWindow(WS_OVERLAPPED);
   HWND popup = MakeWindow(WS_POPUP);
-  EXPECT_EQ(DWORD(GetWindowLongPtrA(overlapped, GWL_STYLE)), WS_CAPTION | WS_CLIPSIBLINGS);
-  EXPECT_EQ(DWORD(GetWindowLongPtrA(popup, GWL_STYLE)), WS_POPUP);
+  const auto style = [](HWND w) { return DWORD(GetWindowLongPtrA(w, GWL_STYLE)); };
+  EXPECT_EQ(style(overlapped) & (WS_CAPTION | WS_POPUP), WS_CAPTION);
+  EXPECT_EQ(style(popup) & (WS_CAPTION | WS_POPUP), WS_POPUP);
 }
 
 TEST_F(Win32Windows, CreationFailures) {
@@ -86,9 +87,13 @@ TEST_F(Win32Windows, CreationFailures) {
     HWND parent;
     DWORD error;
   };
+  // A class that does not exist fails too; the error the system sets then is its own.
+  for (LPCSTR name : {"NoSuchClass", static_cast<const char*>(nullptr)}) {
+    EXPECT_EQ(
+        CreateWindowExA(0, name, "x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+        nullptr);
+  }
   const Case cases[] = {
-      {"unknown class", "NoSuchClass", WS_POPUP, nullptr, ERROR_CANNOT_FIND_WND_CLASS},
-      {"null class", nullptr, WS_POPUP, nullptr, ERROR_CANNOT_FIND_WND_CLASS},
       {"child without parent", kClass, WS_CHILD, nullptr, ERROR_TLW_WITH_WSCHILD},
       {"destroyed parent", kClass, WS_CHILD, destroyed, ERROR_INVALID_WINDOW_HANDLE},
       {"destroyed owner", kClass, WS_POPUP, destroyed, ERROR_INVALID_WINDOW_HANDLE},
@@ -112,8 +117,9 @@ TEST_F(Win32Windows, CreateAnsweredMinusOneDestroysTheWindow) {
   });
   EXPECT_EQ(MakeWindow(), nullptr);
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(MessagesOf(made),
-            (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}));
+  // The window ends with WM_NCDESTROY (whether WM_DESTROY comes first is the system's choice).
+  const std::vector<UINT> seen = MessagesOf(made, {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_NCDESTROY});
+  EXPECT_EQ(seen, (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_NCDESTROY}));
   EXPECT_FALSE(IsWindow(made));
 }
 
@@ -125,21 +131,28 @@ TEST_F(Win32Windows, NcCreateAnsweredFalseFailsWithoutCreate) {
     return std::nullopt;
   });
   EXPECT_EQ(MakeWindow(), nullptr);
-  EXPECT_EQ(MessagesOf(made), (std::vector<UINT>{WM_NCCREATE, WM_NCDESTROY}));
+  EXPECT_EQ(MessagesOf(made, {WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}),
+            (std::vector<UINT>{WM_NCCREATE, WM_NCDESTROY}));
   EXPECT_FALSE(IsWindow(made));
 }
 
-TEST_F(Win32Windows, HandlesAreNeverReusedAndDieAtOnce) {
+// The stand-in's own promise: the system may hand a destroyed window's handle out again.
+TEST_F(Win32Windows, HandlesAreNeverReused) {
   std::set<HWND> seen;
   for (int i = 0; i < 50; ++i) {
     HWND w = MakeWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(seen.insert(w).second);
-    EXPECT_TRUE(IsWindow(w));
     EXPECT_TRUE(DestroyWindow(w));
-    EXPECT_FALSE(IsWindow(w));
   }
-  HWND gone = *seen.begin();
+}
+
+TEST_F(Win32Windows, ADestroyedHandleFailsAtOnce) {
+  HWND gone = MakeWindow();
+  ASSERT_NE(gone, nullptr);
+  EXPECT_TRUE(IsWindow(gone));
+  EXPECT_TRUE(DestroyWindow(gone));
+  EXPECT_FALSE(IsWindow(gone));
   SetLastError(0);
   EXPECT_EQ(GetWindowLongPtrA(gone, GWL_STYLE), 0);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
@@ -152,14 +165,30 @@ TEST_F(Win32Windows, HandlesAreNeverReusedAndDieAtOnce) {
 }
 
 TEST_F(Win32Windows, DestroyBadHandles) {
-  SetLastError(0);
   EXPECT_FALSE(DestroyWindow(nullptr));
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
-  EXPECT_FALSE(DestroyWindow(reinterpret_cast<HWND>(0x12345678)));
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+  SetLastError(0);
   EXPECT_FALSE(DestroyWindow(GetDesktopWindow()));
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
   EXPECT_FALSE(IsWindow(nullptr));
+}
+
+// The stand-in's own answer: a value that names no window of its table is refused with
+// ERROR_INVALID_WINDOW_HANDLE (on Windows a made-up value may name some window of the system).
+TEST_F(Win32Windows, MadeUpHandlesAreNoWindows) {
+  for (HWND bad : {HWND(nullptr), reinterpret_cast<HWND>(0x12345678)}) {
+    SetLastError(0);
+    EXPECT_FALSE(DestroyWindow(bad));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+    EXPECT_FALSE(IsWindow(bad));
+  }
+  SetLastError(0);
+  EXPECT_EQ(SetTimer(reinterpret_cast<HWND>(0x12345678), 1, 10, nullptr), 0u);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+  HWND gone = MakeWindow();
+  DestroyWindow(gone);
+  SetLastError(0);
+  EXPECT_FALSE(KillTimer(gone, 1));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
 }
 
 TEST_F(Win32Windows, DestroyOrderParentFirstThenChildrenThenNcDestroyChildrenFirst) {
@@ -178,8 +207,7 @@ TEST_F(Win32Windows, DestroyOrderParentFirstThenChildrenThenNcDestroyChildrenFir
   });
   Log().clear();
   EXPECT_TRUE(DestroyWindow(parent));
-  std::vector<std::pair<HWND, UINT>> order;
-  for (const Recorded& r : Log()) order.emplace_back(r.window, r.message);
+  const std::vector<std::pair<HWND, UINT>> order = Sequence({WM_DESTROY, WM_NCDESTROY});
   // Children are visited from the top of the Z order, where the first one made is.
   const std::vector<std::pair<HWND, UINT>> expected = {
       {parent, WM_DESTROY},  {first, WM_DESTROY},    {second, WM_DESTROY},
@@ -200,11 +228,7 @@ TEST_F(Win32Windows, DestroyFromTheWindowsOwnProcedure) {
       DestroyWindow(self);
       return LRESULT(42);
     }
-    if (message == WM_DESTROY) {
-      ++destroys;
-      // Asked again while on its way: nothing more happens.
-      EXPECT_TRUE(DestroyWindow(self));
-    }
+    if (message == WM_DESTROY) ++destroys;
     return std::nullopt;
   });
   EXPECT_EQ(SendMessageA(w, WM_USER, 0, 0), 42);
@@ -212,34 +236,20 @@ TEST_F(Win32Windows, DestroyFromTheWindowsOwnProcedure) {
   EXPECT_EQ(destroys, 1);
 }
 
-TEST_F(Win32Windows, TopLevelWindowsHaveAPeerChildrenDoNot) {
+// The stand-in's own guard: asked again while on its way, a window's destruction does nothing
+// more (the system goes through it again, WM_DESTROY and all).
+TEST_F(Win32Windows, DestroyingAgainDuringWmDestroyDoesNothingMore) {
   HWND w = MakeWindow();
-  HWND child = MakeChild(w, 0, 0, 5, 5);
-  QPointer<QWidget> peer = internal::PeerOf(w);
-  ASSERT_TRUE(peer);
-  EXPECT_TRUE(peer->isWindow());
-  EXPECT_EQ(internal::PeerOf(child), nullptr);
-  EXPECT_EQ(internal::PeerOf(nullptr), nullptr);
-  peer->show();
-  DestroyWindow(w);
-  // Hidden at once, deleted once the event loop runs.
-  ASSERT_TRUE(peer);
-  EXPECT_FALSE(peer->isVisible());
-  EXPECT_EQ(internal::PeerOf(w), nullptr);
-  Pump();
-  EXPECT_FALSE(peer);
-}
-
-TEST_F(Win32Windows, ClosingThePeerDestroysTheWindowFromInsideQt) {
-  HWND w = MakeWindow(WS_OVERLAPPED | WS_SYSMENU | WS_VISIBLE);
-  QPointer<QWidget> peer = internal::PeerOf(w);
-  Log().clear();
-  // The platform's close request (close box, Alt+F4) arrives as QWidget::close.
-  EXPECT_FALSE(peer->close());  // Qt is told no; the window procedure decides
-  EXPECT_EQ(Find(w, WM_CLOSE).size(), 1u);
-  EXPECT_FALSE(IsWindow(w));
-  Pump();
-  EXPECT_FALSE(peer);
+  int destroys = 0;
+  SetHook([&](HWND self, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_DESTROY) {
+      ++destroys;
+      EXPECT_TRUE(DestroyWindow(self));
+    }
+    return std::nullopt;
+  });
+  EXPECT_TRUE(DestroyWindow(w));
+  EXPECT_EQ(destroys, 1);
 }
 
 TEST_F(Win32Windows, OwnedWindowsGoWithTheirOwner) {
@@ -261,8 +271,9 @@ TEST_F(Win32Windows, OwnedWindowsGoWithTheirOwner) {
   EXPECT_FALSE(IsWindow(ownedPopup));
   EXPECT_FALSE(IsWindow(ownedOverlapped));
   // Owned windows go first.
-  ASSERT_FALSE(Log().empty());
-  EXPECT_NE(Log().front().window, owner);
+  const std::vector<std::pair<HWND, UINT>> destroyed = Sequence({WM_DESTROY});
+  ASSERT_FALSE(destroyed.empty());
+  EXPECT_NE(destroyed.front().first, owner);
 }
 
 TEST_F(Win32Windows, GetParentOfChildrenAndTopLevels) {
@@ -337,9 +348,8 @@ TEST_F(Win32Windows, ANewChildGoesBelowItsSiblingsWhereverTheyWereMoved) {
 
 TEST_F(Win32Windows, GetWindowBadArguments) {
   HWND w = MakeWindow();
-  SetLastError(0);
   EXPECT_EQ(GetWindow(w, 7), nullptr);
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  SetLastError(0);
   EXPECT_EQ(GetWindow(nullptr, GW_CHILD), nullptr);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
 }
@@ -357,10 +367,8 @@ TEST_F(Win32Windows, TheDesktopHoldsTheTopLevelWindowsTopmostBandFirst) {
   HWND onTop = MakeWindow(WS_POPUP, WS_EX_TOPMOST);
   HWND older = MakeWindow();
   HWND newer = MakeWindow();
-  EXPECT_EQ(GetWindow(desktop, GW_CHILD), onTop);  // older, but in the topmost band
-  EXPECT_EQ(GetWindow(onTop, GW_HWNDNEXT), newer);
-  EXPECT_EQ(GetWindow(newer, GW_HWNDNEXT), older);
-  EXPECT_EQ(GetWindow(older, GW_HWNDNEXT), nullptr);
+  // The oldest, but in the topmost band; then the newest first.
+  EXPECT_EQ(DesktopOrderOf({onTop, older, newer}), (std::vector<HWND>{onTop, newer, older}));
   EXPECT_EQ(GetParent(newer), nullptr);
 }
 

@@ -1,6 +1,7 @@
-// The peer's input routing to the stand-in's windows: mouse messages to the capture window or
-// the topmost visible child under the mouse, in its client coordinates; focus on a press; keys
-// as WM_KEYDOWN, WM_CHAR and WM_KEYUP to the focused window or the top-level window.
+// The peer's input routing to the stand-in's windows (the stand-in's alone; on Windows the system
+// routes input): mouse messages to the capture window or the topmost visible child under the
+// mouse, in its client coordinates; focus on a press; keys as WM_KEYDOWN, WM_CHAR and WM_KEYUP to
+// the focused window or the top-level window; WM_MOUSELEAVE for a tracked window the mouse leaves.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -13,6 +14,7 @@ namespace win32test {
 namespace {
 
 using Win32Input = Win32Test;
+using Win32PeerMouse = Win32Test;
 
 // A shown top-level window at (300, 200), 200 x 100, with two children.
 struct Scene {
@@ -31,16 +33,6 @@ Scene MakeScene() {
   EXPECT_TRUE(QTest::qWaitForWindowExposed(s.peer));
   Log().clear();
   return s;
-}
-
-std::vector<std::pair<HWND, UINT>> Sequence(std::initializer_list<UINT> only) {
-  std::vector<std::pair<HWND, UINT>> order;
-  for (const Recorded& r : Log()) {
-    for (UINT m : only) {
-      if (r.message == m) order.emplace_back(r.window, r.message);
-    }
-  }
-  return order;
 }
 
 TEST_F(Win32Input, ButtonsGoToTheChildUnderTheMouseInItsCoordinates) {
@@ -269,6 +261,113 @@ TEST_F(Win32Input, AClientAreaDragAsTheLoadingDialogDoesIt) {
   QTest::mouseMove(s.peer, QPoint(10, 10));
   GetWindowRect(s.top, &r);
   EXPECT_EQ(r.left, 320);
+}
+
+// TrackMouseEvent with TME_LEAVE as the routed mouse moves.
+
+TRACKMOUSEEVENT Leave(HWND w) {
+  return TRACKMOUSEEVENT{sizeof(TRACKMOUSEEVENT), TME_LEAVE, w, 0};
+}
+
+// A shown top-level window at (200, 200) with a child at (10, 10) of 40 x 20.
+struct MouseScene {
+  HWND top;
+  HWND child;
+  QWidget* peer;
+};
+
+MouseScene MakeMouseScene() {
+  MouseScene s{};
+  s.top = MakeWindow(WS_POPUP | WS_VISIBLE, 0, 200, 200, 100, 80);
+  s.child = MakeChild(s.top, 10, 10, 40, 20);
+  s.peer = internal::PeerOf(s.top);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(s.peer));
+  // The mouse starts over the window itself, wherever the last test left it.
+  QTest::mouseMove(s.peer, QPoint(95, 75));
+  return s;
+}
+
+TEST_F(Win32PeerMouse, OneLeaveWhenTheMouseLeavesTheTrackedChild) {
+  MouseScene s = MakeMouseScene();
+  QTest::mouseMove(s.peer, QPoint(20, 15));
+  ASSERT_FALSE(Find(s.child, WM_MOUSEMOVE).empty());
+  EXPECT_EQ(Find(s.child, WM_MOUSEMOVE).back().lParam, MAKELPARAM(10, 5));
+  TRACKMOUSEEVENT track = Leave(s.child);
+  EXPECT_TRUE(TrackMouseEvent(&track));
+  QTest::mouseMove(s.peer, QPoint(30, 18));  // still over it
+  Pump();
+  EXPECT_TRUE(Find(s.child, WM_MOUSELEAVE).empty());
+  QTest::mouseMove(s.peer, QPoint(70, 60));  // over the parent now
+  EXPECT_EQ(Find(s.child, WM_MOUSELEAVE).size(), 1u);
+  QTest::mouseMove(s.peer, QPoint(80, 70));
+  QTest::mouseMove(s.peer, QPoint(20, 15));
+  QTest::mouseMove(s.peer, QPoint(70, 60));
+  Pump();
+  EXPECT_EQ(Find(s.child, WM_MOUSELEAVE).size(), 1u);  // one per TrackMouseEvent
+}
+
+TEST_F(Win32PeerMouse, LeavingThePeerEndsTheTracking) {
+  MouseScene s = MakeMouseScene();
+  QTest::mouseMove(s.peer, QPoint(20, 15));
+  TRACKMOUSEEVENT track = Leave(s.child);
+  TrackMouseEvent(&track);
+  QCursor::setPos(5, 5);  // outside every window
+  Pump();
+  EXPECT_EQ(Find(s.child, WM_MOUSELEAVE).size(), 1u);
+}
+
+TEST_F(Win32PeerMouse, MovingOntoAChildLeavesTheParent) {
+  MouseScene s = MakeMouseScene();
+  QTest::mouseMove(s.peer, QPoint(70, 60));
+  TRACKMOUSEEVENT track = Leave(s.top);
+  EXPECT_TRUE(TrackMouseEvent(&track));
+  QTest::mouseMove(s.peer, QPoint(20, 15));
+  EXPECT_EQ(Find(s.top, WM_MOUSELEAVE).size(), 1u);
+}
+
+TEST_F(Win32PeerMouse, QueryAndCancel) {
+  MouseScene s = MakeMouseScene();
+  QTest::mouseMove(s.peer, QPoint(20, 15));
+  TRACKMOUSEEVENT track = Leave(s.child);
+  TrackMouseEvent(&track);
+  TRACKMOUSEEVENT query{sizeof(TRACKMOUSEEVENT), TME_QUERY, nullptr, 0xdeadbeef};
+  EXPECT_TRUE(TrackMouseEvent(&query));
+  EXPECT_EQ(query.dwFlags, TME_LEAVE);
+  EXPECT_EQ(query.hwndTrack, s.child);
+  EXPECT_EQ(query.dwHoverTime, 0u);
+  TRACKMOUSEEVENT cancel{sizeof(TRACKMOUSEEVENT), TME_LEAVE | TME_CANCEL, s.child, 0};
+  EXPECT_TRUE(TrackMouseEvent(&cancel));
+  QTest::mouseMove(s.peer, QPoint(70, 60));
+  Pump();
+  EXPECT_TRUE(Find(s.child, WM_MOUSELEAVE).empty());
+  query = TRACKMOUSEEVENT{sizeof(TRACKMOUSEEVENT), TME_QUERY, s.top, 5};
+  TrackMouseEvent(&query);
+  EXPECT_EQ(query.dwFlags, 0u);
+  EXPECT_EQ(query.hwndTrack, nullptr);
+}
+
+TEST_F(Win32PeerMouse, ATrackedWindowThatIsDestroyedHearsNothing) {
+  MouseScene s = MakeMouseScene();
+  QTest::mouseMove(s.peer, QPoint(20, 15));
+  TRACKMOUSEEVENT track = Leave(s.child);
+  TrackMouseEvent(&track);
+  DestroyWindow(s.child);
+  QTest::mouseMove(s.peer, QPoint(70, 60));
+  Pump();
+  EXPECT_TRUE(Find(s.child, WM_MOUSELEAVE).empty());
+  TRACKMOUSEEVENT query{sizeof(TRACKMOUSEEVENT), TME_QUERY, nullptr, 0};
+  TrackMouseEvent(&query);
+  EXPECT_EQ(query.hwndTrack, nullptr);
+}
+
+TEST_F(Win32PeerMouse, TrackingAWindowTheMouseIsNotOverLeavesAtOnce) {
+  MouseScene s = MakeMouseScene();
+  QTest::mouseMove(s.peer, QPoint(70, 60));
+  TRACKMOUSEEVENT track = Leave(s.child);
+  EXPECT_TRUE(TrackMouseEvent(&track));
+  EXPECT_TRUE(Find(s.child, WM_MOUSELEAVE).empty());  // posted, not sent
+  Pump();
+  EXPECT_EQ(Find(s.child, WM_MOUSELEAVE).size(), 1u);
 }
 
 }  // namespace
