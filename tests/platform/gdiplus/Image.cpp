@@ -183,24 +183,26 @@ TEST_F(ImageTest, LoadRefusesNullArguments) {
 
 // Unknown, deleted and wrong-kind handles, and null out-arguments, are all InvalidParameter.
 // Each query with no image and each with a null out-argument.
+// Every query and the disposal refuse `bad` and leave the out-arguments as they were.
+void ExpectEveryQueryRefused(GpImage* bad) {
+  UINT u = kMarker;
+  REAL w = -1, h = -1;
+  PixelFormat f = PixelFormat(kMarker);
+  EXPECT_EQ(GdipGetImageWidth(bad, &u), InvalidParameter);
+  EXPECT_EQ(GdipGetImageHeight(bad, &u), InvalidParameter);
+  EXPECT_EQ(GdipGetImageDimension(bad, &w, &h), InvalidParameter);
+  EXPECT_EQ(GdipGetImagePixelFormat(bad, &f), InvalidParameter);
+  EXPECT_EQ(GdipImageGetFrameCount(bad, &FrameDimensionPage, &u), InvalidParameter);
+  EXPECT_EQ(GdipImageSelectActiveFrame(bad, &FrameDimensionPage, 0), InvalidParameter);
+  EXPECT_EQ(GdipDisposeImage(bad), InvalidParameter);
+  EXPECT_EQ(u, kMarker);
+  EXPECT_EQ(w, -1.0f);
+  EXPECT_EQ(f, PixelFormat(kMarker));
+}
+
 TEST_F(ImageTest, QueriesRefuseNoImageAndNullOutArguments) {
   GpImage* image = Load(CornersPng());
-  {
-    GpImage* bad = nullptr;
-    UINT u = kMarker;
-    REAL w = -1, h = -1;
-    PixelFormat f = PixelFormat(kMarker);
-    EXPECT_EQ(GdipGetImageWidth(bad, &u), InvalidParameter);
-    EXPECT_EQ(GdipGetImageHeight(bad, &u), InvalidParameter);
-    EXPECT_EQ(GdipGetImageDimension(bad, &w, &h), InvalidParameter);
-    EXPECT_EQ(GdipGetImagePixelFormat(bad, &f), InvalidParameter);
-    EXPECT_EQ(GdipImageGetFrameCount(bad, &FrameDimensionPage, &u), InvalidParameter);
-    EXPECT_EQ(GdipImageSelectActiveFrame(bad, &FrameDimensionPage, 0), InvalidParameter);
-    EXPECT_EQ(GdipDisposeImage(bad), InvalidParameter);
-    EXPECT_EQ(u, kMarker);
-    EXPECT_EQ(w, -1.0f);
-    EXPECT_EQ(f, PixelFormat(kMarker));
-  }
+  ExpectEveryQueryRefused(nullptr);
   REAL r = 0;
   EXPECT_EQ(GdipGetImageWidth(image, nullptr), InvalidParameter);
   EXPECT_EQ(GdipGetImageHeight(image, nullptr), InvalidParameter);
@@ -221,19 +223,7 @@ TEST_F(ImageTest, QueriesRefuseBadHandlesAndNullOutArguments) {
   ASSERT_EQ(GdipCreateSolidFill(0, &brush), Ok);
   GpImage* wrongKind = reinterpret_cast<GpImage*>(brush);
   for (GpImage* bad : {disposed, wrongKind, reinterpret_cast<GpImage*>(0x12345)}) {
-    UINT u = kMarker;
-    REAL w = -1, h = -1;
-    PixelFormat f = PixelFormat(kMarker);
-    EXPECT_EQ(GdipGetImageWidth(bad, &u), InvalidParameter);
-    EXPECT_EQ(GdipGetImageHeight(bad, &u), InvalidParameter);
-    EXPECT_EQ(GdipGetImageDimension(bad, &w, &h), InvalidParameter);
-    EXPECT_EQ(GdipGetImagePixelFormat(bad, &f), InvalidParameter);
-    EXPECT_EQ(GdipImageGetFrameCount(bad, &FrameDimensionPage, &u), InvalidParameter);
-    EXPECT_EQ(GdipImageSelectActiveFrame(bad, &FrameDimensionPage, 0), InvalidParameter);
-    EXPECT_EQ(GdipDisposeImage(bad), InvalidParameter);
-    EXPECT_EQ(u, kMarker);
-    EXPECT_EQ(w, -1.0f);
-    EXPECT_EQ(f, PixelFormat(kMarker));
+    ExpectEveryQueryRefused(bad);
   }
   EXPECT_EQ(GdipDeleteBrush(brush), Ok);
   EXPECT_EQ(GdipDisposeImage(image), Ok);

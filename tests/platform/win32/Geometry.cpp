@@ -7,18 +7,6 @@ namespace {
 
 using Win32Geometry = Win32Test;
 
-RECT RectOf(HWND w) {
-  RECT r{-1, -1, -1, -1};
-  EXPECT_TRUE(GetWindowRect(w, &r));
-  return r;
-}
-
-RECT ClientOf(HWND w) {
-  RECT r{-1, -1, -1, -1};
-  EXPECT_TRUE(GetClientRect(w, &r));
-  return r;
-}
-
 TEST_F(Win32Geometry, TheOuterRectangleIsKeptExactly) {
   HWND popup = MakeWindow(WS_POPUP, 0, -50, 30, 389, 463);
   EXPECT_EQ(RectOf(popup), (RECT{-50, 30, 339, 493}));

@@ -14,18 +14,6 @@ namespace {
 
 using Win32PeerGeometry = Win32Test;
 
-RECT RectOf(HWND w) {
-  RECT r{-1, -1, -1, -1};
-  EXPECT_TRUE(GetWindowRect(w, &r));
-  return r;
-}
-
-RECT ClientOf(HWND w) {
-  RECT r{-1, -1, -1, -1};
-  EXPECT_TRUE(GetClientRect(w, &r));
-  return r;
-}
-
 // The frame the platform puts around the peer's client area.
 QMargins FrameOf(QWidget* peer) {
   const QRect f = peer->frameGeometry();

@@ -63,6 +63,18 @@ LRESULT RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The recording class, registered once for the test program.
 inline constexpr const char* kClass = "Win32TestWindow";
+
+// A window's outer rectangle and its client rectangle (the call must succeed).
+inline RECT RectOf(HWND w) {
+  RECT r{-1, -1, -1, -1};
+  EXPECT_TRUE(GetWindowRect(w, &r));
+  return r;
+}
+inline RECT ClientOf(HWND w) {
+  RECT r{-1, -1, -1, -1};
+  EXPECT_TRUE(GetClientRect(w, &r));
+  return r;
+}
 void RegisterTestClass();
 
 // A top-level window of the recording class.
