@@ -1,4 +1,5 @@
-// The tool's start as a person sees it: the time from process start to the main window being
+// The tool's start as a person sees it: the time from process start (and from this program's
+// entry, which leaves out the loading of the program and its libraries) to the main window being
 // shown, the time each splash timer tick takes (decode, compose and present of a frame), and the
 // resident memory around the working-set trim. Runs the real start-up on Qt's offscreen platform
 // (or the one QT_QPA_PLATFORM names), closes the main window once it is up and prints the figures.
@@ -81,6 +82,7 @@ class TimedApplication : public QApplication {
       if (widget != nullptr && widget->isWindow() &&
           widget->windowTitle().startsWith(QString::fromUtf8("蛇牙工坊"))) {
         mainShownMs = SinceProcessStartMs();
+        mainAfterEntryMs = NowMs() - entryMs;
         QTimer::singleShot(300, [widget] {
           win32::HWND window = win32::internal::WindowOfPeer(widget);
           if (window != nullptr) win32::PostMessageA(window, win32::WM_CLOSE, 0, 0);
@@ -96,6 +98,8 @@ class TimedApplication : public QApplication {
   int handOver{-1};                // the tick that showed the main window
   int trimTick{-1};                // the working-set trim's tick, when it is among them
   double mainShownMs{-1};
+  double entryMs{0};  // monotonic clock at the program's entry
+  double mainAfterEntryMs{-1};
   double firstTickMs{-1};
   long biggestDrop{0};
   long rssBeforeTrim{0};
@@ -103,9 +107,11 @@ class TimedApplication : public QApplication {
 };
 
 // One start of the tool, measured; prints its figures and a last line "figures <shown> <worst
-// tick> <hand-over tick> <first tick to hand-over> <ticks before it>" for the runs' medians.
-int RunOnce(int argc, char** argv) {
+// tick> <hand-over tick> <first tick to hand-over> <ticks before it> <shown after the entry>" for
+// the runs' medians.
+int RunOnce(int argc, char** argv, double entryMs) {
   TimedApplication application(argc, argv);
+  application.entryMs = entryMs;
   const int code = app::Run();
 
   std::vector<double> ticks = application.ticks;
@@ -116,6 +122,8 @@ int RunOnce(int argc, char** argv) {
   std::sort(cpu.begin(), cpu.end());
   std::printf("main window shown      %8.1f ms after process start (goal <= 1850 ms)\n",
               application.mainShownMs);
+  std::printf("main window shown      %8.1f ms after the program's entry\n",
+              application.mainAfterEntryMs);
   std::printf("first frame tick       %8.1f ms after process start (10 ms after the splash)\n",
               application.firstTickMs);
   std::printf("timer ticks over 0.5 ms: %zu, median %.2f ms, max %.2f ms (goal: none over 10 ms)\n",
@@ -146,8 +154,8 @@ int RunOnce(int argc, char** argv) {
                 handOver, application.tickCpu[last]);
   }
   std::printf("exit code %d\n", code);
-  std::printf("figures %.1f %.2f %.2f %.1f %.1f\n", application.mainShownMs, worst, handOver, chain,
-              own);
+  std::printf("figures %.1f %.2f %.2f %.1f %.1f %.1f\n", application.mainShownMs, worst, handOver,
+              chain, own, application.mainAfterEntryMs);
   return code;
 }
 
@@ -199,8 +207,9 @@ double Median(std::vector<double> values) {
 // Usage: startup_bench [runs] (3 unless given). Each run is a fresh process, since the time is
 // counted from the process's start; the medians over the runs follow their figures.
 int main(int argc, char** argv) {
+  const double entryMs = NowMs();
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (std::getenv("STARTUP_BENCH_ONE_RUN") != nullptr) return RunOnce(argc, argv);
+  if (std::getenv("STARTUP_BENCH_ONE_RUN") != nullptr) return RunOnce(argc, argv, entryMs);
 
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   setenv("STARTUP_BENCH_ONE_RUN", "1", 1);
@@ -212,6 +221,7 @@ int main(int argc, char** argv) {
   std::vector<double> handOver;
   std::vector<double> chains;
   std::vector<double> own;
+  std::vector<double> afterEntry;
   for (int run = 1; run <= runs; ++run) {
     std::printf("run %d of %d\n", run, runs);
     std::fflush(stdout);
@@ -224,7 +234,9 @@ int main(int argc, char** argv) {
       double c = 0;
       double d = 0;
       double e = 0;
-      if (std::sscanf(line, "figures %lf %lf %lf %lf %lf", &a, &b, &c, &d, &e) == 5) {
+      double f = 0;
+      if (std::sscanf(line, "figures %lf %lf %lf %lf %lf %lf", &a, &b, &c, &d, &e, &f) == 6) {
+        afterEntry.push_back(f);
         shown.push_back(a);
         worst.push_back(b);
         handOver.push_back(c);
@@ -240,6 +252,8 @@ int main(int argc, char** argv) {
       "median of %d runs: main window shown %.1f ms after process start (goal <= 1850 ms), "
       "slowest tick %.2f ms (goal <= 10 ms), hand-over tick %.2f ms\n",
       runs, Median(shown), Median(worst), Median(handOver));
+  std::printf("median of %d runs: main window shown %.1f ms after the program's entry\n", runs,
+              Median(afterEntry));
   const double busy = Median(own) / 34;
   const double bare = BareChainMs(argc, argv, 0);
   const double bareBusy = BareChainMs(argc, argv, busy);
