@@ -9,7 +9,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/win32/Window.h"
-#include "tests/support/runtime/RuntimeTestSupport.h"
+#include "tests/support/driver/Driver.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class ClosingAnimationTest : public ::testing::Test {
     ASSERT_NE(window_, nullptr);
     handle_ = window_->Handle();
   }
-  void TearDown() override { runtime::test::DestroyNow(handle_); }
+  void TearDown() override { runtime::driver::DestroyNow(handle_); }
 
   // Runs the animation with n = 20, noting the window's rectangle at every wait and at the end.
   std::vector<Rect> Run() {
@@ -91,7 +91,7 @@ TEST_F(ClosingAnimationTest, CollapsesTheMainWindowToTheExpectedPixels) {
   EXPECT_TRUE(win32::IsWindow(handle_)) << "the animation hides the window, it never destroys it";
   EXPECT_FALSE(window_->Visible());
   EXPECT_EQ(window_->GetBorder(), runtime::Border::None);
-  EXPECT_TRUE(runtime::test::PeerHasEllipseMask(*window_));
+  EXPECT_TRUE(runtime::driver::ShownAsEllipse(*window_));
 }
 
 // Truncation goes toward zero: from a top of -100 the window moves to -76, not -77.

@@ -10,7 +10,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/win32/Window.h"
 #include "tests/app/ToolWindows.h"
-#include "tests/support/runtime/RuntimeTestSupport.h"
+#include "tests/support/driver/Driver.h"
 #include "uikit/Kit.h"
 
 namespace {
@@ -58,8 +58,8 @@ int RunMainWindow(MainWindowRun& run, std::function<void(runtime::Window&)> act)
 
 TEST(ShutDownTest, EscOnTheMainWindowEndsTheTool) {
   MainWindowRun run;
-  const int code = RunMainWindow(
-      run, [](runtime::Window& w) { runtime::test::PressKey(w, "", runtime::test::Key::Escape); });
+  const int code =
+      RunMainWindow(run, [](runtime::Window& w) { runtime::driver::PressEscape(w, ""); });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(exitRoutineRuns, 1);
   EXPECT_FALSE(win32::IsWindow(run.window));
@@ -77,7 +77,8 @@ TEST(ShutDownTest, TheCloseBoxEndsTheToolAtOnce) {
 
 TEST(ShutDownTest, TheCloseButtonCollapsesTheWindowThenEndsTheTool) {
   MainWindowRun run;
-  const int code = RunMainWindow(run, [](runtime::Window& w) { runtime::test::Click(w, "按钮1"); });
+  const int code =
+      RunMainWindow(run, [](runtime::Window& w) { runtime::driver::Click(w, "按钮1"); });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(exitRoutineRuns, 1);
   EXPECT_TRUE(run.hiddenBeforeDestruction);

@@ -1,3 +1,5 @@
+// The application shell's test seam on Linux: the stand-in's windows through their Qt peers, the
+// message loop's single-shot timers, and the picture the stand-in keeps for a layered window.
 #include "tests/app/ToolWindows.h"
 
 #include <QApplication>
@@ -21,19 +23,21 @@ std::vector<win32::HWND> ToolWindows() {
   return windows;
 }
 
-void CloseOtherWindowsLater(win32::HWND keep, int milliseconds) {
-  QTimer::singleShot(milliseconds, [keep] {
-    for (win32::HWND window : ToolWindows()) {
-      if (window != keep) win32::PostMessageA(window, win32::WM_CLOSE, 0, 0);
-    }
-  });
-}
-
 void RunLater(std::function<void()> action, int milliseconds) {
   QTimer::singleShot(milliseconds, std::move(action));
 }
 
-bool PresentedPictureIs(win32::HWND window, bytes::ByteBlockView png) {
+void CloseOtherWindowsLater(win32::HWND keep, int milliseconds) {
+  RunLater(
+      [keep] {
+        for (win32::HWND window : ToolWindows()) {
+          if (window != keep) win32::PostMessageA(window, win32::WM_CLOSE, 0, 0);
+        }
+      },
+      milliseconds);
+}
+
+bool ShowsPicture(win32::HWND window, bytes::ByteBlockView png) {
   const QImage* shown = win32::internal::PresentedPicture(window);
   if (shown == nullptr) return false;
   QImage expected;
@@ -42,10 +46,11 @@ bool PresentedPictureIs(win32::HWND window, bytes::ByteBlockView png) {
   return shown->convertToFormat(QImage::Format_ARGB32_Premultiplied) == expected;
 }
 
-bool PeerShowsPresentedPicture(win32::HWND window) {
+bool OwnPaintingStaysHidden(win32::HWND window) {
   QWidget* peer = win32::internal::PeerOf(window);
   const QImage* shown = win32::internal::PresentedPicture(window);
   if (peer == nullptr || shown == nullptr) return false;
+  // The peer rendered as on screen, its client area's painting included.
   QImage rendered(peer->size(), QImage::Format_ARGB32_Premultiplied);
   rendered.fill(Qt::transparent);
   peer->render(&rendered, QPoint(), QRegion(), QWidget::DrawChildren);

@@ -1,6 +1,10 @@
 #pragma once
-// Qt-side helpers for the application shell's tests, kept out of the GBK-compiled test sources:
-// the tool's top-level windows and what a layered window shows.
+// What the application shell's tests ask of the system beside the tool's own interfaces: the
+// tool's top-level windows, actions run later from the message loop, and what a layered window
+// shows. One implementation per system (ToolWindows.cpp over the Linux stand-in and Qt,
+// windows/ToolWindows.cpp over the system's own functions), picked by the build; no system or Qt
+// header is included, so the GBK-compiled test sources can use it. Nothing here fails a test by
+// itself: a query that cannot be answered gives an empty list or false.
 
 #include <functional>
 #include <vector>
@@ -10,21 +14,23 @@
 
 namespace app::test {
 
-// Every top-level window of the tool that has an on-screen peer, in no particular order.
+// Every top-level window of the tool that is on the screen, in no particular order.
 std::vector<win32::HWND> ToolWindows();
+
+// Runs `action` once, from the running message loop, after `milliseconds` of it.
+void RunLater(std::function<void()> action, int milliseconds);
 
 // After `milliseconds` of the running message loop, sends every tool window but `keep` a close
 // request, as its close box would.
 void CloseOtherWindowsLater(win32::HWND keep, int milliseconds);
 
-// Runs `action` once the message loop has run for `milliseconds`.
-void RunLater(std::function<void()> action, int milliseconds);
+// Whether the layered window shows exactly this PNG, premultiplied, at its place: the picture it
+// was last given, read back as the system holds it. Where the system keeps only what the screen
+// shows, the picture is compared as it shows over the test desktop's black backdrop.
+bool ShowsPicture(win32::HWND window, bytes::ByteBlockView png);
 
-// Whether the picture last presented on the layered window is exactly this PNG, premultiplied.
-bool PresentedPictureIs(win32::HWND window, bytes::ByteBlockView png);
-
-// Whether the window's peer, rendered as on screen, shows the presented picture (nothing of the
-// window's own client area painted over it).
-bool PeerShowsPresentedPicture(win32::HWND window);
+// Whether the layered window, once it has painted its client area as any window does, still
+// shows its picture and nothing of its own background.
+bool OwnPaintingStaysHidden(win32::HWND window);
 
 }  // namespace app::test

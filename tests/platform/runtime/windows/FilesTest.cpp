@@ -1,6 +1,7 @@
-// Whole-file services on Windows: reads that refuse devices and locked files without waiting,
-// atomic replacement through a temporary file whatever step fails, names GBK cannot express and
-// paths longer than MAX_PATH.
+// Whole-file services on Windows, where files have what only Windows gives them: devices refused
+// without waiting, sharing modes, atomic replacement through a temporary file whatever step
+// fails, names GBK cannot express and paths longer than MAX_PATH. The promises every system keeps
+// are tested in FilesTest.cpp.
 #include <windows.h>
 
 #include <filesystem>
@@ -66,7 +67,7 @@ void RemoveTree(const std::wstring& extended) {
   ::RemoveDirectoryW(extended.c_str());
 }
 
-class FilesTest : public ::testing::Test {
+class WindowsFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     wchar_t base[MAX_PATH];
@@ -81,28 +82,11 @@ class FilesTest : public ::testing::Test {
   fs::path folder_;
 };
 
-TEST_F(FilesTest, ReadGivesTheWholeFileOrNothing) {
-  const std::string content("\xC4\xBE\xBD\xA3,50\r\n\x1A\0tail", 14);
-  Put(folder_ / L"a.txt", content);
-  Put(folder_ / L"empty.txt", "");
-
-  const auto whole = ReadWholeFile(At(L"a.txt"));
-  ASSERT_TRUE(whole.has_value());
-  EXPECT_EQ(Text(*whole), content);
-  const auto empty = ReadWholeFile(At(L"empty.txt"));
-  ASSERT_TRUE(empty.has_value());
-  EXPECT_EQ(empty->size(), 0u);
-  EXPECT_FALSE(ReadWholeFile(At(L"missing.txt")).has_value());
-  EXPECT_FALSE(ReadWholeFile(FilePath()).has_value());
-}
-
-TEST_F(FilesTest, ReadRefusesWhatIsNoFileOnDisk) {
-  fs::create_directory(folder_ / L"folder");
+TEST_F(WindowsFilesTest, ReadRefusesWhatIsNoFileOnDisk) {
   const struct {
     const char* what;
     FilePath path;
   } cases[] = {
-      {"a folder", At(L"folder")},
       {"the NUL device", FilePath::FromNative(L"NUL")},
       {"the console device", FilePath::FromNative(L"CON")},
       {"NUL inside a folder", At(L"NUL")},
@@ -113,7 +97,9 @@ TEST_F(FilesTest, ReadRefusesWhatIsNoFileOnDisk) {
   }
 }
 
-TEST_F(FilesTest, ReadSharesWithWritersButNotWithALockingProgram) {
+// Another program writing the file while sharing it does not stop a read (one that shares no
+// reading is FilesTest's unreadable file).
+TEST_F(WindowsFilesTest, ReadSharesWithWriters) {
   Put(folder_ / L"shared.txt", "kept");
   // Another program writing the file with full sharing: the read goes through.
   HANDLE writer = ::CreateFileW((folder_ / L"shared.txt").c_str(), GENERIC_WRITE,
@@ -124,31 +110,10 @@ TEST_F(FilesTest, ReadSharesWithWritersButNotWithALockingProgram) {
   ASSERT_TRUE(shared.has_value());
   EXPECT_EQ(Text(*shared), "kept");
   ::CloseHandle(writer);
-
-  // A program that holds the file without read sharing: refused at once.
-  HANDLE locker = ::CreateFileW((folder_ / L"shared.txt").c_str(), GENERIC_READ, 0, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(locker, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(ReadWholeFile(At(L"shared.txt")).has_value());
-  ::CloseHandle(locker);
 }
 
-TEST_F(FilesTest, WriteCreatesOrReplacesTheWholeFileAndLeavesNoTemporaryFile) {
-  ASSERT_TRUE(WriteWholeFile(At(L"out.txt"), Block("first, longer content")));
-  EXPECT_EQ(Bytes(folder_ / L"out.txt"), "first, longer content");
-  ASSERT_TRUE(WriteWholeFile(At(L"out.txt"), Block("second")));
-  EXPECT_EQ(Bytes(folder_ / L"out.txt"), "second");
-  ASSERT_TRUE(WriteWholeFile(At(L"out.txt"), Block("")));
-  EXPECT_EQ(Bytes(folder_ / L"out.txt"), "");
-  EXPECT_EQ(Entries(folder_), std::set<std::wstring>{L"out.txt"});
-}
-
-TEST_F(FilesTest, WriteThatCannotReplaceFailsAndKeepsTheOldFile) {
-  Put(folder_ / L"readonly.txt", "old");
-  ::SetFileAttributesW((folder_ / L"readonly.txt").c_str(), FILE_ATTRIBUTE_READONLY);
-  EXPECT_FALSE(WriteWholeFile(At(L"readonly.txt"), Block("new")));
-  EXPECT_EQ(Bytes(folder_ / L"readonly.txt"), "old");
-
+// A file another program holds fails the write as a read-only one does (FilesTest).
+TEST_F(WindowsFilesTest, WriteOverAFileHeldWithoutSharingFailsAndKeepsIt) {
   // Held open by another program that shares neither writing nor deleting.
   Put(folder_ / L"held.txt", "old");
   HANDLE holder = ::CreateFileW((folder_ / L"held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
@@ -157,11 +122,7 @@ TEST_F(FilesTest, WriteThatCannotReplaceFailsAndKeepsTheOldFile) {
   EXPECT_FALSE(WriteWholeFile(At(L"held.txt"), Block("new")));
   ::CloseHandle(holder);
   EXPECT_EQ(Bytes(folder_ / L"held.txt"), "old");
-
-  EXPECT_FALSE(WriteWholeFile(At(L"no folder\\out.txt"), Block("new")));
-  fs::create_directory(folder_ / L"a folder");
-  EXPECT_FALSE(WriteWholeFile(At(L"a folder"), Block("new")));
-  EXPECT_EQ(Entries(folder_), (std::set<std::wstring>{L"a folder", L"held.txt", L"readonly.txt"}));
+  EXPECT_EQ(Entries(folder_), std::set<std::wstring>{L"held.txt"});
 }
 
 // Each step of the write failing in turn: the caller hears of it, the previous file keeps its
@@ -208,7 +169,7 @@ WriteSteps With(void (*change)(WriteSteps&)) {
   return steps;
 }
 
-TEST_F(FilesTest, EachFailedWriteStepKeepsThePreviousFile) {
+TEST_F(WindowsFilesTest, EachFailedWriteStepKeepsThePreviousFile) {
   const struct {
     const char* step;
     WriteSteps steps;
@@ -242,7 +203,7 @@ TEST_F(FilesTest, EachFailedWriteStepKeepsThePreviousFile) {
   EXPECT_EQ(Bytes(folder_ / L"export.txt"), "written seven bytes at a time");
 }
 
-TEST_F(FilesTest, LeftoversOfAKilledWriteAreRemovedByTheNextOne) {
+TEST_F(WindowsFilesTest, LeftoversOfAKilledWriteAreRemovedByTheNextOne) {
   // A process id no process has (ids are multiples of 4), and this process's own.
   Put(folder_ / L".export.txt.partial-4294967292-1-0", "torn");
   Put(folder_ / (L".export.txt.partial-" + std::to_wstring(::GetCurrentProcessId()) + L"-1-0"),
@@ -253,7 +214,7 @@ TEST_F(FilesTest, LeftoversOfAKilledWriteAreRemovedByTheNextOne) {
             (std::set<std::wstring>{L"export.txt", L".other.txt.partial-4294967292-1-0"}));
 }
 
-TEST_F(FilesTest, NamesAreTheSystemsWhateverTheirCharacters) {
+TEST_F(WindowsFilesTest, NamesAreTheSystemsWhateverTheirCharacters) {
   // GBK texts name files in GBK's characters; names GBK cannot express come as they are.
   const FilePath gbk = FilePath::FromAnsi(folder_.string() + "\\\xD0\xC2PoisonWeapon.txt");
   ASSERT_TRUE(WriteWholeFile(gbk, Block("x")));
@@ -269,7 +230,7 @@ TEST_F(FilesTest, NamesAreTheSystemsWhateverTheirCharacters) {
   EXPECT_EQ(Bytes(folder_ / cyrillic), "new");
 }
 
-TEST_F(FilesTest, PathsLongerThanMaxPathWork) {
+TEST_F(WindowsFilesTest, PathsLongerThanMaxPathWork) {
   std::wstring deep = folder_.native();
   while (deep.size() < 300) deep += L"\\a-long-folder-name";
   ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + folder_.native()).c_str(), nullptr) ||
@@ -285,13 +246,6 @@ TEST_F(FilesTest, PathsLongerThanMaxPathWork) {
   const auto read = ReadWholeFile(path);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(Text(*read), "far down");
-}
-
-TEST_F(FilesTest, ExecutableDirectoryHoldsThisProgram) {
-  wchar_t name[4096];
-  const DWORD size = ::GetModuleFileNameW(nullptr, name, 4096);
-  ASSERT_GT(size, 0u);
-  EXPECT_EQ(ExecutableDirectory().Native(), fs::path(std::wstring(name, size)).parent_path());
 }
 
 }  // namespace
