@@ -110,6 +110,9 @@ bool FormWindow::Build(const FormSpec& form) {
     if (control == nullptr) return false;
     controls_.push_back(std::move(control));
   }
+  // Controls made while the silver look is on paint their frames silver from their first frame
+  // change on; the system drew their first frame before they took their messages.
+  if (TheWin32Loop().Silver()) ApplySilver();
   ClientResized();
   return true;
 }
