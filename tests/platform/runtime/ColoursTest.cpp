@@ -1,12 +1,13 @@
-// A control's colours are its own, on the pixels of a snapshot: a group box's caption colour and
-// background reach none of the controls inside it, a button (no colour setting) keeps dark text
-// and shows a greyed caption while disabled, a check box fills its own background, and a disabled
-// box with a text colour keeps that colour.
+// A control's colours are its own, on the pixels of a snapshot, on every backend: a group box's
+// caption colour and background reach none of the controls inside it, a button (no colour setting)
+// keeps dark text and shows a greyed caption while disabled, a check box fills its own background,
+// and a disabled box with a text colour keeps that colour.
 #include <string>
 #include <string_view>
 
-#include "tests/platform/runtime/TestWindow.h"
-#include "tests/support/runtime/SnapshotPixels.h"
+#include "tests/platform/runtime/LoadedWindow.h"
+#include "tests/platform/runtime/ShownPixels.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
@@ -40,26 +41,26 @@ FormSpec ColoursForm() {
 
 class ColoursTest : public RuntimeTest {
  protected:
-  SnapshotPixels Shot(Window& window) {
-    ProcessEvents(10);
-    return SnapshotPixels(window.Snapshot());
+  ShownPixels Shot(Window& window) {
+    driver::ProcessEvents(10);
+    return ShownPixels(window.Snapshot());
   }
 };
 
 TEST_F(ColoursTest, AGroupBoxsColoursReachNoControlInsideIt) {
   LoadedWindow window(ColoursForm());
   ASSERT_TRUE(window);
-  const SnapshotPixels shot = Shot(*window);
+  const ShownPixels shot = Shot(*window);
   ASSERT_EQ(shot.Width(), 300);
   // The group box's own caption is red; the button below it has dark ink and no red at all.
   EXPECT_GT(shot.Count({0, 0, 60, 16}, Reddish), 0);
-  const Place button = PlaceInClientArea(*window, "button1");
+  const Place button = driver::ShownPlaceInClientArea(*window, "button1");
   EXPECT_EQ(shot.Count(button, Reddish), 0);
   EXPECT_GT(shot.Count(button, Dark), 0);
   // The button's face is the standard light one, not the group box's black.
   EXPECT_TRUE(Light(shot.At(button.left + button.width / 2, button.top + 3)));
   // A label with a colour of its own shows that colour, over the group box's black.
-  const Place label = PlaceInClientArea(*window, "label1");
+  const Place label = driver::ShownPlaceInClientArea(*window, "label1");
   EXPECT_GT(shot.Count(label, [](Rgb c) { return c == kGreen; }), 0);
   EXPECT_EQ(shot.Count(label, Reddish), 0);
   EXPECT_EQ(shot.At(label.left + label.width - 1, label.top), kBlack);
@@ -68,15 +69,15 @@ TEST_F(ColoursTest, AGroupBoxsColoursReachNoControlInsideIt) {
 TEST_F(ColoursTest, ADisabledButtonShowsAGreyedCaptionUntilEnabled) {
   LoadedWindow window(ColoursForm());
   ASSERT_TRUE(window);
-  const Place enabled = PlaceInClientArea(*window, "button1");
-  const Place disabled = PlaceInClientArea(*window, "button2");
-  const SnapshotPixels before = Shot(*window);
+  const Place enabled = driver::ShownPlaceInClientArea(*window, "button1");
+  const Place disabled = driver::ShownPlaceInClientArea(*window, "button2");
+  const ShownPixels before = Shot(*window);
   EXPECT_FALSE(before.SameAs(disabled, before, enabled));
   EXPECT_EQ(before.Count(disabled, Dark), 0);  // greyed: no dark ink left
   EXPECT_EQ(before.Count(disabled, Reddish), 0);
 
   window->Get("button2").SetDisabled(false);
-  const SnapshotPixels after = Shot(*window);
+  const ShownPixels after = Shot(*window);
   // At once the same look as the button that was enabled all along (same caption, same size).
   EXPECT_TRUE(after.SameAs(disabled, after, enabled));
 
@@ -87,8 +88,8 @@ TEST_F(ColoursTest, ADisabledButtonShowsAGreyedCaptionUntilEnabled) {
 TEST_F(ColoursTest, ACheckBoxFillsItsOwnBackground) {
   LoadedWindow window(ColoursForm());
   ASSERT_TRUE(window);
-  const SnapshotPixels shot = Shot(*window);
-  const Place box = PlaceInClientArea(*window, "check1");
+  const ShownPixels shot = Shot(*window);
+  const Place box = driver::ShownPlaceInClientArea(*window, "check1");
   for (auto [x, y] : {std::pair{0, 0}, std::pair{box.width - 1, 0}, std::pair{0, box.height - 1},
                       std::pair{box.width - 1, box.height - 1}}) {
     EXPECT_EQ(shot.At(box.left + x, box.top + y), kBlack) << x << ", " << y;
@@ -102,8 +103,8 @@ TEST_F(ColoursTest, ACheckBoxFillsItsOwnBackground) {
 TEST_F(ColoursTest, ADisabledBoxKeepsItsOwnTextColour) {
   LoadedWindow window(ColoursForm());
   ASSERT_TRUE(window);
-  const SnapshotPixels shot = Shot(*window);
-  const Place box = PlaceInClientArea(*window, "box1");
+  const ShownPixels shot = Shot(*window);
+  const Place box = driver::ShownPlaceInClientArea(*window, "box1");
   // Its text is grey ink on black (smoothed at the edges): never brighter than the grey, and not
   // the style's disabled colour.
   EXPECT_GT(shot.Count(box, [](Rgb c) { return c.r > 64 && c.r == c.g && c.g == c.b; }), 0);

@@ -1,13 +1,14 @@
-// The message box, the open-file dialog and the popup menu, answered as a user would, as Qt
-// shows them.
-#include <sys/stat.h>
-#include <unistd.h>
-
+// The message box and the open-file dialog on every backend, answered as a user would: what they
+// show, their owner and manner, the file chosen, kept and shown the next time, and the current
+// directory it leaves.
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
-#include "tests/platform/runtime/TestWindow.h"
+#include "tests/platform/runtime/LoadedWindow.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
@@ -18,16 +19,17 @@ class DialogTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    // A folder of its own per test: the dialog remembers the folders it has listed.
+    // A folder of its own per test and run: the dialog remembers the folders it has listed.
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    folder_ =
-        fs::temp_directory_path() / ("runtime_dialog_" + std::to_string(::getpid()) + "_" + test);
+    folder_ = fs::temp_directory_path() /
+              ("runtime_dialog_" + std::to_string(std::random_device{}()) + "_" + test);
     fs::create_directories(folder_);
     previous_ = fs::current_path();
   }
   void TearDown() override {
     fs::current_path(previous_);
-    fs::remove_all(folder_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
   }
 
   fs::path MakeFile(const fs::path& name, const std::string& content) {
@@ -36,7 +38,7 @@ class DialogTest : public RuntimeTest {
     return path;
   }
 
-  FormSpec DialogForm() {
+  static FormSpec DialogForm() {
     FormSpec form = SmallForm();
     ControlSpec dialog;
     dialog.name = "dialog1";
@@ -50,55 +52,79 @@ class DialogTest : public RuntimeTest {
   fs::path previous_;
 };
 
+// A box with the title, the text as it is, the exclamation icon only when asked, one OK button,
+// no owner, modal for the whole program.
 TEST_F(DialogTest, MessageBoxShowsTitleTextIconAndOneOkButton) {
-  auto record = AnswerNextMessageBox();
-  ShowMessage("文件已生成到软件目录下！", "友情提示", MessageIcon::Exclamation);
-  EXPECT_TRUE(record->shown);
-  EXPECT_EQ(record->title, "友情提示");
-  EXPECT_EQ(record->text, "文件已生成到软件目录下！");
-  EXPECT_TRUE(record->exclamation);
-  EXPECT_TRUE(record->onlyOk);
-  EXPECT_TRUE(record->applicationModal);
-  EXPECT_FALSE(record->hasParent);
+  LoadedWindow other(SmallForm());  // a window of the program the box must keep from input
+  ASSERT_TRUE(other);
+  struct Case {
+    const char* text;
+    const char* title;
+    MessageIcon icon;
+  };
+  const Case cases[] = {
+      {"文件已生成到软件目录下！", "友情提示", MessageIcon::Exclamation},
+      {"<b>不是标记</b>", "", MessageIcon::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto box = driver::AnswerNextMessageBox();
+    ShowMessage(c.text, c.title, c.icon);
+    ASSERT_TRUE(box->Shown());
+    EXPECT_EQ(box->Text(), c.text);
+    EXPECT_EQ(box->Title(), c.title);
+    EXPECT_EQ(box->Exclamation(), c.icon == MessageIcon::Exclamation);
+    EXPECT_TRUE(box->OnlyOk());
+    EXPECT_FALSE(box->HasOwner());
+    EXPECT_TRUE(box->ProgramModal());
+  }
+}
 
-  auto plain = AnswerNextMessageBox();
-  ShowMessage("<b>不是标记</b>", "", MessageIcon::None);
-  EXPECT_TRUE(plain->shown);
-  EXPECT_EQ(plain->text, "<b>不是标记</b>");
-  EXPECT_FALSE(plain->exclamation);
+// Topmost, so that no window of the program covers it, one kept on top included.
+TEST_F(DialogTest, MessageBoxIsKeptAboveEveryWindow) {
+  LoadedWindow window(SmallForm());
+  ASSERT_TRUE(window);
+  window->SetAlwaysOnTop(true);
+  auto box = driver::AnswerNextMessageBox();
+  ShowMessage("文件已生成到软件目录下！", "友情提示", MessageIcon::Exclamation);
+  ASSERT_TRUE(box->Shown());
+  EXPECT_TRUE(driver::ShownOnTop(*box));
 }
 
 TEST_F(DialogTest, ConfirmedFileIsReportedKeptAndShownNextTime) {
   const fs::path file = MakeFile(u8"数据表.txt", "文本 50 100 3 5\r\n");
   LoadedWindow window(DialogForm());
   ASSERT_TRUE(window);
+  LoadedWindow other(SmallForm());  // a second window of the program
+  ASSERT_TRUE(other);
   FileDialog& dialog = window->Dialog("dialog1");
   dialog.SetDialogKind(DialogKind::OpenFile);
   dialog.SetTitle("请选择要打开的文件");
   dialog.SetFilter("文本文件(*.txt)|*.txt|所有文件(*.*)|*");
-  auto record = AnswerNextFileDialog(file);
+  auto answer = driver::AnswerNextFileDialog(file);
   ASSERT_TRUE(dialog.Show());
-  EXPECT_TRUE(record->shown);
-  EXPECT_TRUE(record->accepted);
-  EXPECT_EQ(record->title, "请选择要打开的文件");
-  EXPECT_EQ(record->nameFilters,
-            (std::vector<std::string>{"文本文件(*.txt) (*.txt)", "所有文件(*.*) (*)"}));
-  EXPECT_EQ(record->selectedFilter, "文本文件(*.txt)");  // shown with its label only
-  EXPECT_TRUE(record->labelsAsGiven);
-  EXPECT_TRUE(record->existingFileOnly);
-  EXPECT_TRUE(record->applicationModal);
-  // Owned by its window, so a window manager keeps it above that window, topmost or not.
-  EXPECT_EQ(record->owner, window.handle());
-  EXPECT_TRUE(record->transientForOwner);
+  EXPECT_TRUE(answer->Shown());
+  // The watch sees the dialog close once events are handled again.
+  EXPECT_TRUE(driver::WaitUntil([&] { return answer->Accepted(); }));
+  EXPECT_EQ(answer->Title(), "请选择要打开的文件");
+  const driver::FileDialogDetails details = driver::DetailsOf(*answer);
+  // The filter's labels as given, the first one chosen.
+  EXPECT_EQ(details.fileTypes, (std::vector<std::string>{"文本文件(*.txt)", "所有文件(*.*)"}));
+  EXPECT_EQ(details.selectedFileType, "文本文件(*.txt)");
+  EXPECT_FALSE(details.readOnlyOption);
+  EXPECT_TRUE(details.programModal);
+  // Owned by its window, so it stays above that window, topmost or not.
+  EXPECT_EQ(details.owner, window.handle());
 
   EXPECT_EQ(fs::canonical(dialog.ChosenPath().Native()), fs::canonical(file));
   EXPECT_EQ(dialog.FileName(), FilePath::FromNative(dialog.ChosenPath().Native()).Ansi());
   EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(folder_));
 
-  auto again = AnswerNextFileDialog(std::nullopt);
+  auto again = driver::AnswerNextFileDialog(std::nullopt);
   EXPECT_FALSE(dialog.Show());
-  EXPECT_EQ(again->shownFileName, "数据表.txt");
-  EXPECT_EQ(fs::canonical(again->directory), fs::canonical(folder_));
+  EXPECT_TRUE(again->Shown());
+  EXPECT_EQ(again->ShownFileName(), "数据表.txt");
+  EXPECT_EQ(fs::canonical(driver::DetailsOf(*again).folder), fs::canonical(folder_));
   // A cancelled dialog keeps the last choice.
   EXPECT_EQ(fs::canonical(dialog.ChosenPath().Native()), fs::canonical(file));
 }
@@ -107,87 +133,12 @@ TEST_F(DialogTest, CancelledDialogReportsNoFile) {
   LoadedWindow window(DialogForm());
   ASSERT_TRUE(window);
   FileDialog& dialog = window->Dialog("dialog1");
-  auto record = AnswerNextFileDialog(std::nullopt);
+  auto answer = driver::AnswerNextFileDialog(std::nullopt);
   EXPECT_FALSE(dialog.Show());
-  EXPECT_TRUE(record->shown);
-  EXPECT_EQ(record->shownFileName, "*.txt");  // the form's file name, shown as it is
+  EXPECT_TRUE(answer->Shown());
+  EXPECT_FALSE(answer->Accepted());
+  EXPECT_EQ(answer->ShownFileName(), "*.txt");  // the form's file name, shown as it is
   EXPECT_EQ(dialog.FileName(), "*.txt");
-}
-
-// A pattern confirmed in the name box is no file: the list shows the files it matches, in the
-// pattern's folder, and the dialog stays open (here it is cancelled after that).
-TEST_F(DialogTest, APatternConfirmedInTheNameBoxListsTheFilesItMatches) {
-  MakeFile("a.txt", "a");
-  MakeFile("b.dat", "b");
-  LoadedWindow window(DialogForm());
-  ASSERT_TRUE(window);
-  FileDialog& dialog = window->Dialog("dialog1");
-  dialog.SetFilter("文本文件(*.txt)|*.txt|所有文件(*.*)|*");
-  auto record = AnswerNextFileDialog(folder_ / "*.dat");
-  EXPECT_FALSE(dialog.Show());
-  ASSERT_TRUE(record->shown);
-  EXPECT_FALSE(record->accepted);
-  EXPECT_EQ(record->nameAfterAnswer, "*.dat");
-  EXPECT_EQ(record->listFilters, std::vector<std::string>{"*.dat"});
-  EXPECT_EQ(dialog.FileName(), "*.txt");
-}
-
-// Whatever exists under the chosen name is chosen; the reader refuses it without waiting.
-TEST_F(DialogTest, AFifoIsChosenAndItsReadIsRefused) {
-  const fs::path fifo = folder_ / "pipe.txt";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  LoadedWindow window(DialogForm());
-  ASSERT_TRUE(window);
-  FileDialog& dialog = window->Dialog("dialog1");
-  auto record = AnswerNextFileDialog(fifo);
-  ASSERT_TRUE(dialog.Show());
-  EXPECT_TRUE(record->accepted);
-  EXPECT_EQ(fs::canonical(dialog.ChosenPath().Native()), fs::canonical(fifo));
-  EXPECT_FALSE(ReadWholeFile(dialog.ChosenPath()).has_value());
-}
-
-struct PlatformTexts {
-  const char* locale;
-  const char* ok;
-  const char* lookIn;
-  const char* fileName;
-  const char* fileType;
-  const char* open;
-  const char* cancel;
-};
-
-// The message box's button and the file dialog in the user's language, from Qt's translations.
-TEST_F(DialogTest, PlatformTextsSpeakTheUsersLanguage) {
-  const PlatformTexts cases[] = {
-      {"zh_CN", "确定", "查找范围：", "文件名称(&N)：", "文件类型：", "打开(&O)", "取消"},
-      {"ru_RU", "OK", "Перейти к:", "&Имя файла:", "Типы файлов:", "&Открыть", "Отмена"},
-      {"C", "OK", "Look in:", "File &name:", "Files of type:", "&Open", "Cancel"},
-  };
-  for (const PlatformTexts& c : cases) {
-    SCOPED_TRACE(c.locale);
-    UseLocale(c.locale);
-    Initialise();
-    auto message = AnswerNextMessageBox();
-    ShowMessage("文件读取失败，数据未改动！", "友情提示", MessageIcon::Exclamation);
-    ASSERT_TRUE(message->shown);
-    EXPECT_EQ(message->okText, c.ok);
-
-    LoadedWindow window(DialogForm());
-    ASSERT_TRUE(window);
-    FileDialog& dialog = window->Dialog("dialog1");
-    dialog.SetTitle("请选择要打开的文件");
-    auto record = AnswerNextFileDialog(std::nullopt);
-    EXPECT_FALSE(dialog.Show());
-    ASSERT_TRUE(record->shown);
-    EXPECT_EQ(record->title, "请选择要打开的文件");  // the tool's own text stays as it is
-    EXPECT_EQ(record->lookInLabel, c.lookIn);
-    EXPECT_EQ(record->fileNameLabel, c.fileName);
-    EXPECT_EQ(record->fileTypeLabel, c.fileType);
-    EXPECT_EQ(record->acceptText, c.open);
-    EXPECT_EQ(record->rejectText, c.cancel);
-  }
-  UseLocale("");
-  Initialise();
 }
 
 TEST_F(DialogTest, AFileNamedOutsideGbkStillOpensByItsOwnName) {
@@ -196,25 +147,13 @@ TEST_F(DialogTest, AFileNamedOutsideGbkStillOpensByItsOwnName) {
   LoadedWindow window(DialogForm());
   ASSERT_TRUE(window);
   FileDialog& dialog = window->Dialog("dialog1");
-  auto record = AnswerNextFileDialog(file);
+  auto answer = driver::AnswerNextFileDialog(file);
   ASSERT_TRUE(dialog.Show());
+  EXPECT_TRUE(driver::WaitUntil([&] { return answer->Accepted(); }));
   const std::optional<bytes::ByteBlock> content = ReadWholeFile(dialog.ChosenPath());
   ASSERT_TRUE(content.has_value());
   EXPECT_EQ(content->text(), "abc");
   EXPECT_FALSE(ReadWholeFile(FilePath::FromAnsi(dialog.FileName())).has_value());
-}
-
-// The popup menu belongs to its window (its Qt parent is a widget of the window's), so that it
-// stacks with it and goes with it.
-TEST_F(DialogTest, PopupMenuBelongsToItsWindow) {
-  FormSpec form = SmallForm();
-  form.menus = {{"菜单", {"删除选中"}}};
-  LoadedWindow window(form);
-  ASSERT_TRUE(window);
-  auto menu = ChooseNextPopupItem("删除选中");
-  window->ShowPopupMenu("菜单");
-  ASSERT_TRUE(menu->shown);
-  EXPECT_TRUE(menu->ownedByWindow);
 }
 
 }  // namespace

@@ -3,10 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/runtime/TestWindow.h"
+#include "tests/platform/runtime/LoadedWindow.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
+
+using driver::MoveFocusAway;
+using driver::PasteInto;
+using driver::PressKeys;
+using driver::ShownText;
+using driver::TypeInto;
 
 FormSpec BoxesForm() {
   FormSpec form = SmallForm();
@@ -72,12 +79,14 @@ TEST_F(EditBoxTest, BackspaceStillWorksInAnIntegerBox) {
   LoadedWindow window(BoxesForm());
   ASSERT_TRUE(window);
   TypeInto(*window, "box2", "123");
-  PressKey(*window, "box2", Key::Backspace);
+  PressKeys(*window, "box2", "Backspace", "\b");
   EXPECT_EQ(window->Get("box2").GetText(), "12");
+  EXPECT_EQ(ShownText(*window, "box2"), "12");
 }
 
-// Keys as an X server reports them: Delete carries the text 0x7F, Ctrl+letter a control code,
-// Alt+letter, Meta+letter and Ctrl+Alt+letter (AltGr) the letter itself.
+// Keys with the text an X server reports with them: Delete carries the text 0x7F, Ctrl+letter a
+// control code, Alt+letter, Meta+letter and Ctrl+Alt+letter (AltGr) the letter itself. (Windows
+// makes the characters itself: the test driver presses the same keys there.)
 struct KeyStroke {
   const char* keys;
   const char* text;
@@ -90,6 +99,17 @@ struct KeyCase {
   const char* shown;
 };
 
+// Types `c.typed` into the integer box, presses the strokes and checks what the box then holds.
+void CheckKeys(const KeyCase& c) {
+  SCOPED_TRACE(c.what);
+  LoadedWindow window(BoxesForm());
+  ASSERT_TRUE(window);
+  TypeInto(*window, "box2", c.typed);
+  for (const KeyStroke& stroke : c.strokes) PressKeys(*window, "box2", stroke.keys, stroke.text);
+  EXPECT_EQ(window->Get("box2").GetText(), c.shown);
+  EXPECT_EQ(ShownText(*window, "box2"), c.shown);
+}
+
 TEST_F(EditBoxTest, IntegerBoxTakesEveryEditingKeyAndNoRefusedCharacter) {
   const KeyCase cases[] = {
       {"Delete after Home", "123", {{"Home", ""}, {"Del", "\x7f"}}, "23"},
@@ -99,8 +119,18 @@ TEST_F(EditBoxTest, IntegerBoxTakesEveryEditingKeyAndNoRefusedCharacter) {
       {"Alt+letter", "12", {{"Alt+A", "a"}, {"Alt+Shift+A", "A"}}, "12"},
       {"Meta+letter", "12", {{"Meta+X", "x"}}, "12"},
       {"Ctrl+Alt+letter", "12", {{"Ctrl+Alt+Q", "q"}, {"Ctrl+Alt+E", "\xe9"}}, "12"},
-      {"Alt+digit", "12", {{"Alt+3", "3"}}, "123"},
       {"Ctrl+letter that is no command", "12", {{"Ctrl+Q", "\x11"}}, "12"},
+  };
+  for (const KeyCase& c : cases) CheckKeys(c);
+}
+
+// An X server reports Alt+digit with the digit as its text, and the box takes it.
+TEST_F(EditBoxTest, IntegerBoxTakesADigitTypedWithAlt) {
+  CheckKeys({"Alt+digit", "12", {{"Alt+3", "3"}}, "123"});
+}
+
+TEST_F(EditBoxTest, IntegerBoxTakesSelectAllTheClipboardKeysAndUndo) {
+  const KeyCase cases[] = {
       {"select all and cut", "123", {{"Ctrl+A", "\x01"}, {"Ctrl+X", "\x18"}}, ""},
       {"cut and paste back twice",
        "45",
@@ -116,20 +146,10 @@ TEST_F(EditBoxTest, IntegerBoxTakesEveryEditingKeyAndNoRefusedCharacter) {
        {{"Ctrl+A", "a"}, {"Del", "\x7f"}, {"Ctrl+Z", "z"}},
        "9"},
   };
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    LoadedWindow window(BoxesForm());
-    ASSERT_TRUE(window);
-    TypeInto(*window, "box2", c.typed);
-    for (const KeyStroke& stroke : c.strokes) {
-      PressKeys(*window, "box2", stroke.keys, stroke.text);
-    }
-    EXPECT_EQ(window->Get("box2").GetText(), c.shown);
-    EXPECT_EQ(ShownText(*window, "box2"), c.shown);
-  }
+  for (const KeyCase& c : cases) CheckKeys(c);
 }
 
-TEST_F(EditBoxTest, NormalBoxKeepsQtsOwnKeys) {
+TEST_F(EditBoxTest, NormalBoxKeepsTheSystemsOwnKeys) {
   LoadedWindow window(BoxesForm());
   ASSERT_TRUE(window);
   TypeInto(*window, "box1", "ab");
@@ -162,7 +182,10 @@ TEST_F(EditBoxTest, ReadOnlyBoxIgnoresTypingAndPasting) {
   ASSERT_TRUE(window);
   TypeInto(*window, "box6", "abc");
   PasteInto(*window, "box6", "def");
-  PressKey(*window, "box6", Key::Backspace);
+  PressKeys(*window, "box6", "Backspace", "\b");
+  PressKeys(*window, "box6", "Del", "\x7f");
+  EXPECT_TRUE(driver::ShownReadOnly(*window, "box6"));
+  EXPECT_FALSE(driver::ShownReadOnly(*window, "box1"));
   EXPECT_EQ(window->Get("box6").GetText(), "操作状态：");
   EXPECT_EQ(ShownText(*window, "box6"), "操作状态：");
 }
@@ -177,6 +200,7 @@ TEST_F(EditBoxTest, AfterAnEditTheBoxGivesItsOwnText) {
   EXPECT_NE(box.GetText(), "文\xff");
   EXPECT_EQ(box.GetText(), ShownText(*window, "box1"));
   box.SetText("表格行");
+  PressKeys(*window, "box1", "End", "");
   TypeInto(*window, "box1", "1");
   EXPECT_EQ(box.GetText(), "表格行1");
 }
@@ -184,11 +208,11 @@ TEST_F(EditBoxTest, AfterAnEditTheBoxGivesItsOwnText) {
 TEST_F(EditBoxTest, EnterKeepsTheFocusInTheBox) {
   LoadedWindow window(BoxesForm());
   ASSERT_TRUE(window);
-  if (!ActivateWindow(*window)) GTEST_SKIP() << "the platform gives no window the focus";
+  if (!driver::ActivateWindow(*window)) GTEST_SKIP() << "the platform gives no window the focus";
   TypeInto(*window, "box1", "a");
-  ASSERT_TRUE(WidgetHasFocus(*window, "box1"));
-  PressKey(*window, "box1", Key::Return);
-  EXPECT_TRUE(WidgetHasFocus(*window, "box1"));
+  ASSERT_TRUE(driver::HasFocus(*window, "box1"));
+  PressKeys(*window, "box1", "Return", "\r");
+  EXPECT_TRUE(driver::HasFocus(*window, "box1"));
   EXPECT_EQ(window->Get("box1").GetText(), "a");
 }
 

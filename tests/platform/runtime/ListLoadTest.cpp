@@ -1,19 +1,20 @@
-// Loading a 100,000-line table of five-cell rows into the list view in one step: it must take
-// well under 0.2 s and hold the rows in under three times the file's size. Prints the figures it
-// measured.
-// The clock is clock_gettime: <chrono> does not compile with this file's GBK literals.
-#include <malloc.h>
-#include <time.h>
-
+// Loading a 100,000-line table of five-cell rows into the list view in one step, on every
+// backend: it must take well under 0.2 s and hold the rows in under three times the file's size.
+// Prints the figures it measured.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "tests/platform/runtime/TestWindow.h"
+#include "tests/platform/runtime/ListForms.h"
+#include "tests/platform/runtime/LoadMeasure.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
+
+using driver::ProcessEvents;
 
 constexpr int kLines = 100000;
 
@@ -22,17 +23,6 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-double NowMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-std::size_t HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
 
 // A text file of five fields a line in memory (names of two to four double-byte characters,
 // numbers of one to three digits) and its cells, five per line, as views into it.

@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/platform/runtime/TestWindow.h"
+#include "tests/platform/runtime/ListForms.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
+
+using driver::ShownCell;
 
 constexpr int kColumns = 5;
 

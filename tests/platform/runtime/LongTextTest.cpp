@@ -1,29 +1,23 @@
 // A single-line edit box given a text far longer than it lays out at once: it keeps the whole
 // text, gives back exactly the bytes it was given while unedited, shows every part of the text as
 // the cursor moves through it (Home, End, word by word), and gives back exactly what the user made
-// of it after an edit, also after select all.
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QTest>
+// of it after an edit, also after select all. The box may show the whole text or a part of it
+// around the cursor: what it shows is always found in the text where the cursor is.
 #include <string>
 
-#include "platform/runtime/internal/GbkText.h"
-#include "platform/runtime/internal/LineWindow.h"
-#include "tests/platform/runtime/TestWindow.h"
+#include "tests/platform/runtime/LoadedWindow.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
 
-using internal::GbkToQString;
-using internal::QStringToGbk;
+using driver::PressKeys;
 
-FormSpec LongBoxForm(InputKind input = InputKind::Normal) {
+FormSpec LongBoxForm() {
   FormSpec form = SmallForm();
   ControlSpec box;
   box.name = "box";
   box.kind = ControlKind::EditBox;
-  box.input = input;
   box.left = 10;
   box.top = 10;
   box.width = 200;
@@ -42,7 +36,8 @@ std::string LongText(int words) {
   return text;
 }
 
-// Numbered words of forty letters, so that one word step moves the cursor far.
+// Numbered words of forty letters and a space, so that one word step moves the cursor far.
+constexpr std::size_t kWordBytes = 41;
 std::string LongWords(int words) {
   std::string text;
   for (int i = 0; i < words; ++i) {
@@ -52,26 +47,42 @@ std::string LongWords(int words) {
   return text;
 }
 
-class LongTextTest : public RuntimeTest {
- protected:
-  QLineEdit* Line(Window& window) { return qobject_cast<QLineEdit*>(WidgetOf(window, "box")); }
+// The part of `whole` the box shows: where it starts in the whole text (npos when it is not
+// found there), how long it is, and where the cursor is in the whole text.
+struct ShownPart {
+  std::size_t start{std::string::npos};
+  std::size_t length{0};
+  std::size_t cursor{std::string::npos};
 };
+
+ShownPart PartOf(Window& window, const std::string& whole) {
+  const std::string shown = driver::ShownText(window, "box");
+  ShownPart part;
+  part.start = whole.find(shown);
+  part.length = shown.size();
+  if (part.start != std::string::npos) {
+    part.cursor = part.start + driver::ShownTextBeforeCursor(window, "box").size();
+  }
+  return part;
+}
+
+class LongTextTest : public RuntimeTest {};
 
 TEST_F(LongTextTest, WholeBytesComeBackWhileUnedited) {
   LoadedWindow window(LongBoxForm());
   ASSERT_TRUE(window);
-  // Bytes GBK cannot decode among the text: they show as U+FFFD but come back as they were.
-  const std::string text = LongText(100000) + "\xFF\x80\x81";
+  // Bytes GBK cannot decode after the text: they show as something else but come back as they
+  // were.
+  const std::string valid = LongText(100000);
+  const std::string text = valid + "\xFF\x80\x81";
   window->Get("box").SetText(text);
   EXPECT_EQ(window->Get("box").GetText(), text);
-  QLineEdit* line = Line(*window);
-  ASSERT_NE(line, nullptr);
-  EXPECT_LE(line->text().size(), static_cast<qsizetype>(internal::LineWindow::kWindowBytes))
-      << "the box lays out only a window of the text";
-  EXPECT_TRUE(GbkToQString(text).startsWith(line->text()));
+  const std::string shown = driver::ShownText(*window, "box");
+  ASSERT_GE(shown.size(), 1000u);
+  EXPECT_EQ(shown.substr(0, 1000), valid.substr(0, 1000)) << "the box shows the text's start";
   // Moving through it is no edit.
-  QTest::keyClick(line, Qt::Key_End);
-  QTest::keyClick(line, Qt::Key_Home);
+  PressKeys(*window, "box", "End", "");
+  PressKeys(*window, "box", "Home", "");
   EXPECT_EQ(window->Get("box").GetText(), text);
 }
 
@@ -79,62 +90,54 @@ TEST_F(LongTextTest, HomeAndEndShowTheEndsOfTheText) {
   LoadedWindow window(LongBoxForm());
   ASSERT_TRUE(window);
   const std::string text = LongText(50000);
-  const QString whole = GbkToQString(text);
   window->Get("box").SetText(text);
-  QLineEdit* line = Line(*window);
-  ASSERT_NE(line, nullptr);
-  QTest::keyClick(line, Qt::Key_End);
-  EXPECT_TRUE(whole.endsWith(line->text()));
-  EXPECT_EQ(line->cursorPosition(), line->text().size());
-  QTest::keyClick(line, Qt::Key_Home);
-  EXPECT_TRUE(whole.startsWith(line->text()));
-  EXPECT_EQ(line->cursorPosition(), 0);
+  PressKeys(*window, "box", "End", "");
+  ShownPart part = PartOf(*window, text);
+  ASSERT_NE(part.start, std::string::npos);
+  EXPECT_EQ(part.start + part.length, text.size()) << "the box shows the text's end";
+  EXPECT_EQ(part.cursor, text.size());
+  PressKeys(*window, "box", "Home", "");
+  part = PartOf(*window, text);
+  EXPECT_EQ(part.start, 0u) << "the box shows the text's start";
+  EXPECT_EQ(part.cursor, 0u);
 }
 
 TEST_F(LongTextTest, MovingWordByWordShowsEveryPart) {
   LoadedWindow window(LongBoxForm());
   ASSERT_TRUE(window);
-  const std::string text = LongWords(20000);
-  const QString whole = GbkToQString(text);
+  const std::string text = LongWords(3000);
   window->Get("box").SetText(text);
-  QLineEdit* line = Line(*window);
-  ASSERT_NE(line, nullptr);
-  qsizetype reached = 0;
+  std::size_t reached = 0;
   for (int press = 1; press <= 1500; ++press) {
-    QTest::keyClick(line, Qt::Key_Right, Qt::ControlModifier);
+    PressKeys(*window, "box", "Ctrl+Right", "");
     if (press % 100 != 0) continue;
-    const qsizetype start = whole.indexOf(line->text());
-    ASSERT_GE(start, 0) << "the box shows a part of its text";
-    const qsizetype now = start + line->cursorPosition();
-    EXPECT_GT(now, reached);
-    reached = now;
+    const ShownPart part = PartOf(*window, text);
+    ASSERT_NE(part.start, std::string::npos) << "the box shows a part of its text";
+    // Each step goes to the start of the next word.
+    EXPECT_EQ(part.cursor, static_cast<std::size_t>(press) * kWordBytes);
+    EXPECT_GT(part.cursor, reached);
+    reached = part.cursor;
   }
-  // Far beyond the part the box held at first.
-  EXPECT_GT(reached, 2 * line->text().size());
   EXPECT_EQ(window->Get("box").GetText(), text);
 }
 
 TEST_F(LongTextTest, AnEditFarIntoTheTextReachesTheWholeText) {
   LoadedWindow window(LongBoxForm());
   ASSERT_TRUE(window);
-  const std::string text = LongWords(20000);
-  QString expected = GbkToQString(text);
-  window->Get("box").SetText(text);
-  QLineEdit* line = Line(*window);
-  ASSERT_NE(line, nullptr);
-  for (int press = 0; press < 1200; ++press) {
-    QTest::keyClick(line, Qt::Key_Right, Qt::ControlModifier);
-  }
-  const qsizetype at = expected.indexOf(line->text()) + line->cursorPosition();
-  ASSERT_GT(at, line->text().size());
-  QTest::keyClicks(line, QStringLiteral("XYZ"));
-  QTest::keyClick(line, Qt::Key_Backspace);
-  expected.insert(at, QStringLiteral("XY"));
-  EXPECT_EQ(window->Get("box").GetText(), QStringToGbk(expected));
+  std::string expected = LongWords(3000);
+  window->Get("box").SetText(expected);
+  for (int press = 0; press < 1200; ++press) PressKeys(*window, "box", "Ctrl+Right", "");
+  const ShownPart part = PartOf(*window, expected);
+  ASSERT_NE(part.start, std::string::npos);
+  ASSERT_EQ(part.cursor, 1200 * kWordBytes);
+  driver::TypeInto(*window, "box", "XYZ");
+  PressKeys(*window, "box", "Backspace", "\b");
+  expected.insert(part.cursor, "XY");
+  EXPECT_EQ(window->Get("box").GetText(), expected);
   // Then to the end and one more character there.
-  QTest::keyClick(line, Qt::Key_End);
-  QTest::keyClicks(line, QStringLiteral("!"));
-  EXPECT_EQ(window->Get("box").GetText(), QStringToGbk(expected + QStringLiteral("!")));
+  PressKeys(*window, "box", "End", "");
+  driver::TypeInto(*window, "box", "!");
+  EXPECT_EQ(window->Get("box").GetText(), expected + "!");
 }
 
 TEST_F(LongTextTest, SelectAllCoversTheWholeText) {
@@ -143,48 +146,46 @@ TEST_F(LongTextTest, SelectAllCoversTheWholeText) {
   const std::string text = LongText(30000);
   Control& box = window->Get("box");
   box.SetText(text);
-  QLineEdit* line = Line(*window);
-  ASSERT_NE(line, nullptr);
 
-  QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QStringToGbk(QGuiApplication::clipboard()->text()), text);
+  PressKeys(*window, "box", "Ctrl+A", "\x01");
+  PressKeys(*window, "box", "Ctrl+C", "\x03");
+  EXPECT_EQ(driver::ClipboardText(), text);
   // A key that changes nothing keeps the whole text.
-  QTest::keyClick(line, Qt::Key_Left);
+  PressKeys(*window, "box", "Left", "");
   EXPECT_EQ(box.GetText(), text);
 
-  QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(line, QStringLiteral("abc"));
+  PressKeys(*window, "box", "Ctrl+A", "\x01");
+  driver::TypeInto(*window, "box", "abc");
   EXPECT_EQ(box.GetText(), "abc");
 
   box.SetText(text);
-  QTest::keyClick(line, Qt::Key_End);
-  QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(line, Qt::Key_Backspace);
+  PressKeys(*window, "box", "End", "");
+  PressKeys(*window, "box", "Ctrl+A", "\x01");
+  PressKeys(*window, "box", "Backspace", "\b");
   EXPECT_EQ(box.GetText(), "");
 
   box.SetText(text);
-  QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(line, Qt::Key_X, Qt::ControlModifier);
+  PressKeys(*window, "box", "Ctrl+A", "\x01");
+  PressKeys(*window, "box", "Ctrl+X", "\x18");
   EXPECT_EQ(box.GetText(), "");
-  EXPECT_EQ(QStringToGbk(QGuiApplication::clipboard()->text()), text);
+  EXPECT_EQ(driver::ClipboardText(), text);
 }
 
 // A selection the user makes by hand covers only what the box shows, even all of it.
-TEST_F(LongTextTest, SelectionByHandStaysInTheWindow) {
+TEST_F(LongTextTest, SelectionByHandCoversWhatTheBoxShows) {
   LoadedWindow window(LongBoxForm());
   ASSERT_TRUE(window);
   const std::string text = LongText(30000);
   window->Get("box").SetText(text);
-  QLineEdit* line = Line(*window);
-  ASSERT_NE(line, nullptr);
-  QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(line, Qt::Key_Right);
-  line->selectAll();  // as a drag over all that is shown would
-  QTest::keyClicks(line, QStringLiteral("q"));
-  const std::string after = window->Get("box").GetText();
-  EXPECT_EQ(after.substr(0, 1), "q");
-  EXPECT_GT(after.size(), text.size() / 2);
+  PressKeys(*window, "box", "Ctrl+A", "\x01");
+  PressKeys(*window, "box", "Right", "");
+  const ShownPart part = PartOf(*window, text);
+  ASSERT_NE(part.start, std::string::npos);
+  driver::SelectAllShown(*window, "box");  // as a drag over all that is shown would
+  driver::TypeInto(*window, "box", "q");
+  std::string expected = text;
+  expected.replace(part.start, part.length, "q");
+  EXPECT_EQ(window->Get("box").GetText(), expected);
 }
 
 }  // namespace

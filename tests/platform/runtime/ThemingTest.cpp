@@ -1,12 +1,13 @@
-// The runtime's silver look: bordered controls get a flat one-pixel RGB(198, 196, 215) frame,
-// while their own text and background colours stay; a group box's caption sits on its top frame
-// line, a check box shows the platform's 13-pixel indicator with a dark mark, and a list's cells
-// and column titles start 6 pixels in from their column. Checked on the pixels of a snapshot.
-#include <algorithm>
+// The runtime's silver look, on every backend: bordered controls get a flat one-pixel RGB(198, 196,
+// 215) frame, while their own text and background colours stay; a group box's caption sits on its
+// top frame line, a check box shows the platform's 13-pixel indicator with a dark mark, and a
+// list's cells and column titles start 6 pixels in from their column. Checked on the pixels of a
+// snapshot.
 #include <string>
 
-#include "tests/platform/runtime/TestWindow.h"
-#include "tests/support/runtime/SnapshotPixels.h"
+#include "tests/platform/runtime/LoadedWindow.h"
+#include "tests/platform/runtime/ShownPixels.h"
+#include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
@@ -14,22 +15,6 @@ namespace {
 constexpr Rgb kFrame{198, 196, 215};
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kOrange{255, 128, 0};
-
-// The smallest place holding every pixel of `area` that `test` holds for; empty if none does.
-Place InkOf(const SnapshotPixels& shot, const Place& area, bool (*test)(Rgb)) {
-  int left = area.left + area.width, top = area.top + area.height, right = -1, bottom = -1;
-  for (int y = area.top; y < area.top + area.height; ++y) {
-    for (int x = area.left; x < area.left + area.width; ++x) {
-      if (!test(shot.At(x, y))) continue;
-      left = std::min(left, x);
-      top = std::min(top, y);
-      right = std::max(right, x);
-      bottom = std::max(bottom, y);
-    }
-  }
-  if (right < 0) return {};
-  return {left, top, right - left + 1, bottom - top + 1};
-}
 
 bool RedInk(Rgb c) {
   return c.r > 96 && c.g < 64 && c.b < 64;
@@ -64,9 +49,9 @@ FormSpec LookForm() {
 
 class ThemingTest : public RuntimeTest {
  protected:
-  SnapshotPixels Shot(Window& window) {
-    ProcessEvents(10);
-    return SnapshotPixels(window.Snapshot());
+  ShownPixels Shot(Window& window) {
+    driver::ProcessEvents(10);
+    return ShownPixels(window.Snapshot());
   }
 };
 
@@ -94,8 +79,8 @@ TEST_F(ThemingTest, BorderedControlsGetTheFlatSilverFrame) {
   form.bindings = {{Event::Created, "", [](Window&) { EnableTheming(3); }}};
   LoadedWindow window(form);
   ASSERT_TRUE(window);
-  ProcessEvents(10);
-  const SnapshotPixels shot(window->Snapshot());
+  driver::ProcessEvents(10);
+  const ShownPixels shot(window->Snapshot());
   ASSERT_EQ(shot.Width(), 300);
   EXPECT_EQ(shot.At(10, 10), kFrame);
   EXPECT_EQ(shot.At(99, 33), kFrame);
@@ -103,24 +88,25 @@ TEST_F(ThemingTest, BorderedControlsGetTheFlatSilverFrame) {
   EXPECT_EQ(shot.At(209, 149), kFrame);
   // Inside the frame the controls keep their own black, and their text colours stay.
   EXPECT_EQ(shot.At(14, 30), kBlack);
-  EXPECT_EQ(TextColourOf(*window, "box1"), (Rgb{0, 255, 0}));
-  EXPECT_EQ(TextColourOf(*window, "list"), (Rgb{255, 255, 0}));
+  EXPECT_EQ(driver::ShownTextColour(*window, "box1"), (Rgb{0, 255, 0}));
+  EXPECT_EQ(driver::ShownTextColour(*window, "list"), (Rgb{255, 255, 0}));
   // Windows loaded later get the look too.
   LoadedWindow later(form);
   ASSERT_TRUE(later);
-  ProcessEvents(10);
-  EXPECT_EQ(SnapshotPixels(later->Snapshot()).At(10, 10), kFrame);
+  const ShownPixels laterShot = ShotOf(*later);
+  EXPECT_EQ(laterShot.At(10, 10), kFrame);
+  EXPECT_EQ(laterShot.At(209, 149), kFrame);
 }
 
 TEST_F(ThemingTest, AGroupBoxsCaptionSitsOnItsTopFrameLine) {
   LoadedWindow window(LookForm());
   ASSERT_TRUE(window);
-  const SnapshotPixels shot = Shot(*window);
-  const Place box = PlaceInClientArea(*window, "group1");
+  const ShownPixels shot = Shot(*window);
+  const Place box = driver::ShownPlaceInClientArea(*window, "group1");
   // The top line, found left of the caption: lower than the box's top, through the caption's line.
   int line = box.top;
   while (line < box.top + 20 && !(shot.At(box.left + 2, line) == kFrame)) ++line;
-  const Place caption = InkOf(shot, {box.left, box.top, box.width, 20}, RedInk);
+  const Place caption = shot.InkOf({box.left, box.top, box.width, 20}, RedInk);
   ASSERT_GT(caption.width, 0);
   EXPECT_GT(line, caption.top);
   EXPECT_LT(line, caption.top + caption.height - 1);
@@ -148,11 +134,11 @@ TEST_F(ThemingTest, AGroupBoxsCaptionSitsOnItsTopFrameLine) {
 TEST_F(ThemingTest, ACheckBoxShowsAThirteenPixelIndicatorWithADarkMark) {
   LoadedWindow window(LookForm());
   ASSERT_TRUE(window);
-  const Place box = PlaceInClientArea(*window, "check1");
-  const SnapshotPixels checked = Shot(*window);
+  const Place box = driver::ShownPlaceInClientArea(*window, "check1");
+  const ShownPixels checked = Shot(*window);
   // At the box's left edge, vertically centred, 13 by 13; a dark mark on white inside it, none of
   // the caption's orange.
-  const Place indicator = InkOf(checked, {box.left, box.top, 16, box.height}, NotBlack);
+  const Place indicator = checked.InkOf({box.left, box.top, 16, box.height}, NotBlack);
   EXPECT_EQ(indicator, (Place{box.left, box.top + (box.height - 13) / 2, 13, 13}));
   const Place inside{indicator.left + 1, indicator.top + 1, 11, 11};
   EXPECT_GT(checked.Count(inside, Dark), 0);
@@ -160,7 +146,7 @@ TEST_F(ThemingTest, ACheckBoxShowsAThirteenPixelIndicatorWithADarkMark) {
   EXPECT_EQ(checked.Count(inside, OrangeInk), 0);
   // The caption 4 pixels after the indicator (and a pixel or two of the glyphs' own bearing).
   const Place caption =
-      InkOf(checked, {box.left + 13, box.top, box.width - 13, box.height}, OrangeInk);
+      checked.InkOf({box.left + 13, box.top, box.width - 13, box.height}, OrangeInk);
   EXPECT_GE(caption.left, box.left + 13 + 4);
   EXPECT_LE(caption.left, box.left + 13 + 4 + 2);
   // Unchecked: the white square alone.
@@ -173,28 +159,31 @@ TEST_F(ThemingTest, ListCellsAndTitlesStartSixPixelsInFromTheirColumn) {
   ASSERT_TRUE(window);
   ListView& list = window->List("list");
   for (int i = 0; i < 3; ++i) list.SetCell(list.AppendRow(), 0, "项目" + std::to_string(i));
-  const SnapshotPixels shot = Shot(*window);
-  const Place place = PlaceInClientArea(*window, "list");
+  const ShownPixels shot = Shot(*window);
+  const Place place = driver::ShownPlaceInClientArea(*window, "list");
   const int column = place.left + 1;  // inside the frame
   // The first column's title, dark on the light header.
-  const Place title = InkOf(shot, {column, place.top + 1, 99, 16}, Dark);
+  const Place title = shot.InkOf({column, place.top + 1, 99, 16}, Dark);
   ASSERT_GT(title.width, 0);
   EXPECT_GE(title.left - column, 6);
   EXPECT_LE(title.left - column, 8);
-  // Each row's text as far in, below the grid line along the row's top.
-  auto isGrid = [](Rgb c) { return c == Rgb{192, 192, 192}; };
-  int line = place.top + 1;
-  while (line < place.top + place.height && !isGrid(shot.At(place.left + 150, line))) ++line;
+  // Each row's text as far in, inside the row's grid lines.
+  const int rowHeight = driver::ShownRowHeight(*window, "list");
+  ASSERT_GT(rowHeight, 0);
+  const Rgb grid = ListGridColour(shot, place);
+  auto isGrid = [grid](Rgb c) { return c == grid; };
+  const int line = FirstRowLine(shot, place, place.left + 150, grid);
   for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE("row " + std::to_string(row));
-    const int top = line + row * 15;
-    EXPECT_TRUE(isGrid(shot.At(place.left + 150, top)));
-    const Place text = InkOf(shot, {column, top, 99, 15}, YellowInk);
+    const int top = line + row * rowHeight;
+    // One grid line in the row's height: along its top or its bottom, as the system draws it.
+    EXPECT_EQ(shot.Count({place.left + 150, top, 1, rowHeight}, isGrid), 1);
+    const Place text = shot.InkOf({column, top, 99, rowHeight}, YellowInk);
     ASSERT_GT(text.width, 0);
     EXPECT_GE(text.left - column, 6);
     EXPECT_LE(text.left - column, 8);
     EXPECT_GT(text.top, top);
-    EXPECT_LT(text.top + text.height, top + 15);
+    EXPECT_LT(text.top + text.height, top + rowHeight);
   }
 }
 

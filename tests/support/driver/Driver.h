@@ -76,6 +76,51 @@ Size ShownClientSize(Window& window);
 // Whether the system shows the window cut to the ellipse inscribed in it.
 bool ShownAsEllipse(Window& window);
 
+// --- Forms: what a form's controls show, and keys as the user presses them --------------------
+
+// The window's caption as its title bar shows it.
+std::string ShownCaption(Window& window);
+// A place in pixels: the left and top edges, the width and height.
+struct Place {
+  int left{0};
+  int top{0};
+  int width{0};
+  int height{0};
+  friend bool operator==(const Place&, const Place&) = default;
+};
+// The control's place as the system shows it: in its parent (a group box for the group's
+// controls), and in the window's client area.
+Place ShownPlace(Window& window, std::string_view control);
+Place ShownPlaceInClientArea(Window& window, std::string_view control);
+// A multi-line box's lines as it lays them out (no line-break characters).
+std::vector<std::string> ShownLines(Window& window, std::string_view box);
+// A list view's column title and width in pixels, and a status bar panel's text (from 0).
+std::string ShownColumnTitle(Window& window, std::string_view list, int column);
+int ShownColumnWidth(Window& window, std::string_view list, int column);
+std::string ShownPanelText(Window& window, std::string_view statusBar, int panel);
+// The colours the control paints its text and its background with.
+Rgb ShownTextColour(Window& window, std::string_view control);
+Rgb ShownBackground(Window& window, std::string_view control);
+// Whether the box takes no typing (it can still be selected and copied).
+bool ShownReadOnly(Window& window, std::string_view box);
+// Whether the control has the keyboard focus.
+bool HasFocus(Window& window, std::string_view control);
+// The part of the box's shown text left of its cursor.
+std::string ShownTextBeforeCursor(Window& window, std::string_view box);
+// Selects all the box shows, as a drag of the pointer over it does.
+void SelectAllShown(Window& window, std::string_view box);
+// A key pressed and released in the control, which has the focus first. `keys` names it with its
+// modifiers ("Home", "Del", "Backspace", "Return", "Left", "Ctrl+Right", "Ctrl+A", "Alt+Shift+A",
+// "Ctrl+Alt+E", "5"); `text` is the Latin-1 text an X server reports with it ("\x7f" for Delete,
+// a control code for Ctrl+letter, the letter for Alt+letter, "" for the arrows). A system whose
+// keyboard makes the characters itself (Windows) makes them as it does, `text` only for AltGr.
+void PressKeys(Window& window, std::string_view control, std::string_view keys,
+               std::string_view text);
+// The clipboard's text, as GBK.
+std::string ClipboardText();
+// How many top-level windows the program has now.
+int ProgramWindowCount();
+
 // --- Modal dialogs and menus -----------------------------------------------------------------
 // Arm one of these before the action that opens the dialog or menu. The watch looks for it for
 // up to ten seconds (or until the answer object goes), answers it and records what it showed;
@@ -130,5 +175,29 @@ class FileDialogAnswer {
 // Chooses `file` (by its own name on disk) in the next open-file dialog, or cancels it when there
 // is none.
 std::unique_ptr<FileDialogAnswer> AnswerNextFileDialog(std::optional<std::filesystem::path> file);
+
+// --- Lists and dialogs: a list view's rows and selection as shown, what a dialog showed -------
+
+// The row the list view shows selected (-1 when none), read from the view itself.
+int ShownSelectedRow(Window& window, std::string_view list);
+// The height of the list view's rows in pixels, grid line included.
+int ShownRowHeight(Window& window, std::string_view list);
+// Whether the list view selects a whole row at a time, and at most one row.
+bool ShownFullRowSelection(Window& window, std::string_view list);
+bool ShownSingleSelection(Window& window, std::string_view list);
+
+// What an open-file dialog showed while it was open, beyond its answer.
+struct FileDialogDetails {
+  std::vector<std::string> fileTypes;  // the file type box's entries, as shown
+  std::string selectedFileType;        // the entry chosen when it opened
+  std::filesystem::path folder;        // the folder it listed when it opened
+  win32::HWND owner{nullptr};          // the window it belongs to; null for none
+  bool programModal{false};            // the program's other windows took no input
+  bool readOnlyOption{false};          // it offered to open the file read-only
+};
+FileDialogDetails DetailsOf(const FileDialogAnswer& answer);
+// Whether the message box was kept above every other window (so no window of the program
+// covered it, topmost ones included).
+bool ShownOnTop(const MessageBoxAnswer& answer);
 
 }  // namespace runtime::driver

@@ -44,6 +44,8 @@ struct Seen {
   bool programModal{false};
   std::vector<std::string> items;
   MenuPlace menuPlace;
+  bool onTop{false};          // a message box: above every other window
+  FileDialogDetails details;  // an open-file dialog's types, folder, owner and manner
 };
 
 enum class Wanted { MessageBox, OpenFile, PopupMenu };
@@ -114,8 +116,26 @@ std::wstring MessageTextOf(HWND box) {
   return text;
 }
 
+// Whether every other shown window of this thread is disabled while `box` is open.
+bool OthersTakeNoInput(HWND box) {
+  struct Others {
+    HWND box;
+    int enabled = 0;
+  } others{box};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& o = *reinterpret_cast<Others*>(data);
+        if (window != o.box && IsWindowVisible(window) && IsWindowEnabled(window)) ++o.enabled;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&others));
+  return others.enabled == 0;
+}
+
 // The message box's look and manner: its icon is the system's exclamation icon, OK is its one
-// button, it has an owner, and the program's other windows take no input while it is open.
+// button, it has an owner, it is topmost, and the program's other windows take no input while it
+// is open.
 void ReadMessageBox(HWND box, Seen& seen) {
   struct Children {
     HICON icon = nullptr;
@@ -138,19 +158,35 @@ void ReadMessageBox(HWND box, Seen& seen) {
       children.icon != nullptr && children.icon == LoadIconW(nullptr, IDI_EXCLAMATION);
   seen.onlyOk = children.buttons == 1 && GetDlgItem(box, IDOK) != nullptr;
   seen.hasOwner = GetWindow(box, GW_OWNER) != nullptr;
-  struct Others {
-    HWND box;
-    int enabled = 0;
-  } others{box};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& o = *reinterpret_cast<Others*>(data);
-        if (window != o.box && IsWindowVisible(window) && IsWindowEnabled(window)) ++o.enabled;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&others));
-  seen.programModal = others.enabled == 0;
+  seen.onTop = (GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  seen.programModal = OthersTakeNoInput(box);
+}
+
+// The open-file dialog's file types as its type box shows them, the one chosen, the folder it
+// lists, its owner, its manner and whether it offers to open the file read-only.
+void ReadFileDialog(HWND dialog, Seen& seen) {
+  FileDialogDetails& details = seen.details;
+  const HWND types = GetDlgItem(dialog, cmb1);
+  const auto count = static_cast<int>(SendMessageW(types, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(types, CB_GETLBTEXTLEN, i, 0)), L'\0');
+    SendMessageW(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+    details.fileTypes.push_back(internal::WideToGbk(text));
+  }
+  const auto chosen = static_cast<int>(SendMessageW(types, CB_GETCURSEL, 0, 0));
+  if (chosen >= 0 && chosen < count)
+    details.selectedFileType = details.fileTypes[static_cast<std::size_t>(chosen)];
+  std::wstring folder(32768, L'\0');
+  const auto length = SendMessageW(dialog, CDM_GETFOLDERPATH, folder.size(),
+                                   reinterpret_cast<LPARAM>(folder.data()));
+  if (length > 0) {
+    folder.resize(static_cast<std::size_t>(length) - 1);
+    details.folder = std::filesystem::path(folder);
+  }
+  details.owner = internal::ToRuntime(GetWindow(dialog, GW_OWNER));
+  details.programModal = OthersTakeNoInput(dialog);
+  const HWND readOnly = GetDlgItem(dialog, chx1);
+  details.readOnlyOption = readOnly != nullptr && IsWindowVisible(readOnly);
 }
 
 // The menu's items as shown, in order.
@@ -288,6 +324,7 @@ class Watch {
       return false;
     }
     seen->fileName = internal::WideToGbk(internal::WindowText(FileNameField(dialog)));
+    ReadFileDialog(dialog, *seen);
     if (!answer_.file) {
       PressButton(dialog, IDCANCEL);
       return false;
@@ -342,6 +379,7 @@ class WindowsMessageBoxAnswer final : public MessageBoxAnswer {
   bool OnlyOk() const override { return seen_->onlyOk; }
   bool HasOwner() const override { return seen_->hasOwner; }
   bool ProgramModal() const override { return seen_->programModal; }
+  bool OnTop() const { return seen_->onTop; }
 
  private:
   std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
@@ -358,6 +396,7 @@ class WindowsFileDialogAnswer final : public FileDialogAnswer {
   std::string Title() const override { return seen_->title; }
   std::string ShownFileName() const override { return seen_->fileName; }
   bool Accepted() const override { return seen_->accepted; }
+  const FileDialogDetails& Details() const { return seen_->details; }
 
  private:
   std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
@@ -391,6 +430,14 @@ std::unique_ptr<MenuAnswer> ChooseNextPopupItem(std::string_view gbkItem, Button
 
 std::unique_ptr<FileDialogAnswer> AnswerNextFileDialog(std::optional<std::filesystem::path> file) {
   return std::make_unique<WindowsFileDialogAnswer>(std::move(file));
+}
+
+FileDialogDetails DetailsOf(const FileDialogAnswer& answer) {
+  return dynamic_cast<const WindowsFileDialogAnswer&>(answer).Details();
+}
+
+bool ShownOnTop(const MessageBoxAnswer& answer) {
+  return dynamic_cast<const WindowsMessageBoxAnswer&>(answer).OnTop();
 }
 
 }  // namespace runtime::driver
