@@ -146,11 +146,19 @@ class ListViewControl final : public WindowControl<ListView> {
   }
 
   // The list shows the rows' new count, with `selected` as the only selected row (-1: none).
+  // The view, its scroll bar and frame are drawn with the next paint, not while the count
+  // changes: the list view draws its new scroll bar at once, which on some systems costs as much
+  // as repainting the whole list inside the load, and the list view's own WM_SETREDRAW does not
+  // stop that. The default window procedure's WM_SETREDRAW takes the view off the screen for the
+  // change without moving the focus; a view hidden by its own style stays as it is.
   void Refresh(int selected) {
     if (window() == nullptr) return;
+    const bool shown = (GetWindowLongPtrW(window(), GWL_STYLE) & WS_VISIBLE) != 0;
+    if (shown) DefWindowProcW(window(), WM_SETREDRAW, FALSE, 0);
     ListView_SetItemCountEx(window(), RowCount(), LVSICF_NOSCROLL);
     SelectOnly(selected);
-    InvalidateRect(window(), nullptr, TRUE);
+    if (shown) DefWindowProcW(window(), WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(window(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE);
   }
 
   void SelectOnly(int row) {
