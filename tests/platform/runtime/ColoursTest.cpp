@@ -76,13 +76,19 @@ TEST_F(ColoursTest, ADisabledButtonShowsAGreyedCaptionUntilEnabled) {
   EXPECT_EQ(before.Count(disabled, Dark), 0);  // greyed: no dark ink left
   EXPECT_EQ(before.Count(disabled, Reddish), 0);
 
+  // Then the same look as the button that was enabled all along (same caption, same size); a
+  // system may animate a button's change of state, so the look is given a moment to settle.
   window->Get("button2").SetDisabled(false);
-  const ShownPixels after = Shot(*window);
-  // At once the same look as the button that was enabled all along (same caption, same size).
-  EXPECT_TRUE(after.SameAs(disabled, after, enabled));
+  EXPECT_TRUE(driver::WaitUntil(
+      [&] {
+        const ShownPixels after = Shot(*window);
+        return after.SameAs(disabled, after, enabled);
+      },
+      1000));
 
   window->Get("button2").SetDisabled(true);
-  EXPECT_TRUE(Shot(*window).SameAs(disabled, before, disabled));
+  EXPECT_TRUE(
+      driver::WaitUntil([&] { return Shot(*window).SameAs(disabled, before, disabled); }, 1000));
 }
 
 TEST_F(ColoursTest, ACheckBoxFillsItsOwnBackground) {
