@@ -217,4 +217,22 @@ TEST_F(EditBoxTest, EnterKeepsTheFocusInTheBox) {
 }
 
 }  // namespace
+TEST_F(EditBoxTest, AHiddenBoxGivesUpTheFocusAndKeepsItsText) {
+  LoadedWindow window(BoxesForm());
+  ASSERT_TRUE(window);
+  if (!driver::ActivateWindow(*window)) GTEST_SKIP() << "the platform gives no window the focus";
+  TypeInto(*window, "box1", "ab");
+  ASSERT_TRUE(driver::HasFocus(*window, "box1"));
+  window->Get("box1").SetVisible(false);
+  driver::ProcessEvents();
+  EXPECT_FALSE(driver::HasFocus(*window, "box1"));
+  EXPECT_FALSE(driver::ShownOnScreen(*window, "box1"));
+  // Shown again, it has its text and takes typing once it is given the focus.
+  window->Get("box1").SetVisible(true);
+  driver::ProcessEvents();
+  EXPECT_TRUE(driver::ShownOnScreen(*window, "box1"));
+  TypeInto(*window, "box1", "c");
+  EXPECT_EQ(window->Get("box1").GetText(), "abc");
+}
+
 }  // namespace runtime::test

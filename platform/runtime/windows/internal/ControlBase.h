@@ -146,8 +146,20 @@ class WindowControl : public Interface, public ControlParts {
     return rect;
   }
 
+  // Shown or hidden as ShowWindow does it, with the focus going back to the parent when the
+  // control that has it is hidden, but without painting at once what the change uncovers: the
+  // window's other pending paints (a list view's new scroll bar after a load) stay for the next
+  // paint instead of running inside the command.
   void Show() {
-    if (window_ != nullptr) ShowWindow(window_, visible_ && !covered_ ? SW_SHOWNA : SW_HIDE);
+    if (window_ == nullptr) return;
+    const bool shown = visible_ && !covered_;
+    const HWND focus = GetFocus();
+    const bool losesFocus =
+        !shown && focus != nullptr && (focus == window_ || IsChild(window_, focus));
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE |
+                     (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    if (losesFocus) SetFocus(GetParent(window_));
   }
 
   Text name_;
