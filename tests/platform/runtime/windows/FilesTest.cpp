@@ -14,6 +14,7 @@
 
 #include "platform/runtime/Files.h"
 #include "platform/runtime/windows/WriteSteps.h"
+#include "tests/platform/runtime/FilesSystem.h"
 
 namespace runtime {
 namespace {
@@ -46,40 +47,12 @@ std::set<std::wstring> Entries(const fs::path& folder) {
   return names;
 }
 
-// Removes a folder and everything in it, read-only files and paths of any length included.
-void RemoveTree(const std::wstring& extended) {
-  WIN32_FIND_DATAW found{};
-  HANDLE search = ::FindFirstFileW((extended + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = found.cFileName;
-      if (name == L"." || name == L"..") continue;
-      const std::wstring inside = extended + L"\\" + name;
-      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        RemoveTree(inside);
-      } else {
-        ::SetFileAttributesW(inside.c_str(), FILE_ATTRIBUTE_NORMAL);
-        ::DeleteFileW(inside.c_str());
-      }
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
-  }
-  ::RemoveDirectoryW(extended.c_str());
-}
-
 class WindowsFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    wchar_t base[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, base);
-    folder_ = fs::path(base) / (L"files-test-" + std::to_wstring(::GetCurrentProcessId()));
-    RemoveTree(L"\\\\?\\" + folder_.native());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { RemoveTree(L"\\\\?\\" + folder_.native()); }
   FilePath At(const std::wstring& name) const { return FilePath::FromNative(folder_ / name); }
 
-  fs::path folder_;
+  test::ScratchFolder scratch_;
+  const fs::path& folder_ = scratch_.path();
 };
 
 TEST_F(WindowsFilesTest, ReadRefusesWhatIsNoFileOnDisk) {
