@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "tests/platform/runtime/LoadedWindow.h"
-#include "tests/platform/runtime/ShownPixels.h"
 #include "tests/support/driver/Driver.h"
+#include "tests/support/driver/ShownPixels.h"
 
 namespace runtime::test {
 namespace {
+
+using driver::Place;
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kGreen{0, 255, 0};

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "tests/platform/runtime/LoadedWindow.h"
-#include "tests/platform/runtime/ShownPixels.h"
 #include "tests/support/driver/Driver.h"
+#include "tests/support/driver/ShownPixels.h"
 
 namespace runtime::test {
 namespace {
+
+using driver::Place;
 
 using driver::Button;
 using driver::ClickListEmptySpace;

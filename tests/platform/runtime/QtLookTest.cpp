@@ -5,11 +5,13 @@
 #include <string>
 
 #include "tests/platform/runtime/LoadedWindow.h"
-#include "tests/platform/runtime/ShownPixels.h"
 #include "tests/support/driver/Driver.h"
+#include "tests/support/driver/ShownPixels.h"
 
 namespace runtime::test {
 namespace {
+
+using driver::Place;
 
 class QtLookTest : public RuntimeTest {};
 

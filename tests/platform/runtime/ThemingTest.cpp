@@ -6,11 +6,13 @@
 #include <string>
 
 #include "tests/platform/runtime/LoadedWindow.h"
-#include "tests/platform/runtime/ShownPixels.h"
 #include "tests/support/driver/Driver.h"
+#include "tests/support/driver/ShownPixels.h"
 
 namespace runtime::test {
 namespace {
+
+using driver::Place;
 
 constexpr Rgb kFrame{198, 196, 215};
 constexpr Rgb kRed{255, 0, 0};

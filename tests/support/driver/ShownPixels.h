@@ -17,8 +17,6 @@
 
 namespace runtime::test {
 
-using driver::Place;
-
 class ShownPixels {
  public:
   explicit ShownPixels(bytes::ByteBlock bmp) : bmp_(std::move(bmp)) {
@@ -48,7 +46,7 @@ class ShownPixels {
   }
 
   // How many pixels of `area` (in snapshot coordinates) `test` holds for.
-  int Count(const Place& area, const std::function<bool(Rgb)>& test) const {
+  int Count(const driver::Place& area, const std::function<bool(Rgb)>& test) const {
     int count = 0;
     for (int y = area.top; y < area.top + area.height; ++y) {
       for (int x = area.left; x < area.left + area.width; ++x) count += test(At(x, y)) ? 1 : 0;
@@ -57,7 +55,8 @@ class ShownPixels {
   }
 
   // Whether two areas of the same size hold the same pixels.
-  bool SameAs(const Place& area, const ShownPixels& other, const Place& otherArea) const {
+  bool SameAs(const driver::Place& area, const ShownPixels& other,
+              const driver::Place& otherArea) const {
     if (area.width != otherArea.width || area.height != otherArea.height) return false;
     for (int y = 0; y < area.height; ++y) {
       for (int x = 0; x < area.width; ++x) {
@@ -70,7 +69,7 @@ class ShownPixels {
   }
 
   // The smallest place holding every pixel of `area` that `test` holds for; empty if none does.
-  Place InkOf(const Place& area, const std::function<bool(Rgb)>& test) const {
+  driver::Place InkOf(const driver::Place& area, const std::function<bool(Rgb)>& test) const {
     int left = area.left + area.width, top = area.top + area.height, right = -1, bottom = -1;
     for (int y = area.top; y < area.top + area.height; ++y) {
       for (int x = area.left; x < area.left + area.width; ++x) {
@@ -120,7 +119,7 @@ inline bool Light(Rgb c) {
 // The colour of the grid of a list view shown at `list`: the first pixel that is not black along
 // an empty slot near the list's bottom, left to right from inside its frame (the first column's
 // right edge, or a row's line).
-inline Rgb ListGridColour(const ShownPixels& shot, const Place& list) {
+inline Rgb ListGridColour(const ShownPixels& shot, const driver::Place& list) {
   const int y = list.top + list.height - 4;
   int x = list.left + 2;
   while (x < list.left + list.width - 2 && shot.At(x, y) == kBlack) ++x;
@@ -130,7 +129,7 @@ inline Rgb ListGridColour(const ShownPixels& shot, const Place& list) {
 // The first row's grid line of a list view shown at `list`, down the column of pixels `x`: below
 // the header (which may be as light as the grid), the last line before the rows' black or the
 // first black pixel.
-inline int FirstRowLine(const ShownPixels& shot, const Place& list, int x, Rgb grid) {
+inline int FirstRowLine(const ShownPixels& shot, const driver::Place& list, int x, Rgb grid) {
   int y = list.top + 1;
   while (y < list.top + list.height && !(shot.At(x, y) == kBlack)) ++y;
   return shot.At(x, y - 1) == grid ? y - 1 : y;
@@ -138,7 +137,7 @@ inline int FirstRowLine(const ShownPixels& shot, const Place& list, int x, Rgb g
 
 // A control's place in its window's client area, as the runtime has it (a control of the window
 // itself: its own left, top, width and height).
-inline Place PlaceOf(Window& window, std::string_view control) {
+inline driver::Place PlaceOf(Window& window, std::string_view control) {
   Control& c = window.Get(control);
   return {c.Left(), c.Top(), c.Width(), c.Height()};
 }
