@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/runtime/LoadedWindow.h"
+#include "tests/platform/runtime/DialogFolder.h"
 #include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
@@ -15,42 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DialogTest : public RuntimeTest {
- protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    // A folder of its own per test and run: the dialog remembers the folders it has listed.
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    folder_ = fs::temp_directory_path() /
-              ("runtime_dialog_" + std::to_string(std::random_device{}()) + "_" + test);
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  fs::path MakeFile(const fs::path& name, const std::string& content) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  }
-
-  static FormSpec DialogForm() {
-    FormSpec form = SmallForm();
-    ControlSpec dialog;
-    dialog.name = "dialog1";
-    dialog.kind = ControlKind::FileDialog;
-    dialog.text = "*.txt";
-    form.controls = {dialog};
-    return form;
-  }
-
-  fs::path folder_;
-  fs::path previous_;
-};
+class DialogTest : public DialogFolderTest {};
 
 // A box with the title, the text as it is, the exclamation icon only when asked, one OK button,
 // no owner, modal for the whole program.

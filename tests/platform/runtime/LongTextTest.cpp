@@ -6,46 +6,13 @@
 #include <string>
 
 #include "tests/platform/runtime/LoadedWindow.h"
+#include "tests/platform/runtime/LongTexts.h"
 #include "tests/support/driver/Driver.h"
 
 namespace runtime::test {
 namespace {
 
 using driver::PressKeys;
-
-FormSpec LongBoxForm() {
-  FormSpec form = SmallForm();
-  ControlSpec box;
-  box.name = "box";
-  box.kind = ControlKind::EditBox;
-  box.left = 10;
-  box.top = 10;
-  box.width = 200;
-  box.height = 24;
-  form.controls = {box};
-  return form;
-}
-
-// Numbered words of ASCII and GBK characters ("\xCE\xE4\xC6\xF7" is two of them) separated by
-// spaces, so that every part of the text is found in it once.
-std::string LongText(int words) {
-  std::string text;
-  for (int i = 0; i < words; ++i) {
-    text += "w" + std::to_string(i) + "\xCE\xE4\xC6\xF7 ";
-  }
-  return text;
-}
-
-// Numbered words of forty letters and a space, so that one word step moves the cursor far.
-constexpr std::size_t kWordBytes = 41;
-std::string LongWords(int words) {
-  std::string text;
-  for (int i = 0; i < words; ++i) {
-    const std::string number = std::to_string(i);
-    text += "w" + number + std::string(39 - number.size(), static_cast<char>('a' + i % 26)) + " ";
-  }
-  return text;
-}
 
 // The part of `whole` the box shows: where it starts in the whole text (npos when it is not
 // found there), how long it is, and where the cursor is in the whole text.

@@ -7,6 +7,7 @@
 
 #include "platform/runtime/internal/GbkText.h"
 #include "platform/runtime/internal/LineWindow.h"
+#include "tests/platform/runtime/LongTexts.h"
 #include "tests/platform/runtime/TestWindow.h"
 
 namespace runtime::test {
@@ -17,22 +18,9 @@ using internal::GbkToQString;
 class LongTextWindowTest : public RuntimeTest {};
 
 TEST_F(LongTextWindowTest, TheBoxLaysOutOnlyAWindowOfTheText) {
-  FormSpec form = SmallForm();
-  ControlSpec box;
-  box.name = "box";
-  box.kind = ControlKind::EditBox;
-  box.left = 10;
-  box.top = 10;
-  box.width = 200;
-  box.height = 24;
-  form.controls = {box};
-  LoadedWindow window(form);
+  LoadedWindow window(LongBoxForm());
   ASSERT_TRUE(window);
-  std::string text;
-  for (int i = 0; i < 20000; ++i) {
-    const std::string number = std::to_string(i);
-    text += "w" + number + std::string(39 - number.size(), static_cast<char>('a' + i % 26)) + " ";
-  }
+  std::string text = LongWords(20000);
   text += "\xFF\x80\x81";  // bytes GBK cannot decode: they show as U+FFFD
   const QString whole = GbkToQString(text);
   window->Get("box").SetText(text);

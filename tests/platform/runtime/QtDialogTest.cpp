@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/platform/runtime/DialogFolder.h"
 #include "tests/platform/runtime/TestWindow.h"
 
 namespace runtime::test {
@@ -16,41 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QtDialogTest : public RuntimeTest {
- protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    // A folder of its own per test: the dialog remembers the folders it has listed.
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    folder_ =
-        fs::temp_directory_path() / ("runtime_dialog_" + std::to_string(::getpid()) + "_" + test);
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-
-  fs::path MakeFile(const fs::path& name, const std::string& content) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  }
-
-  FormSpec DialogForm() {
-    FormSpec form = SmallForm();
-    ControlSpec dialog;
-    dialog.name = "dialog1";
-    dialog.kind = ControlKind::FileDialog;
-    dialog.text = "*.txt";
-    form.controls = {dialog};
-    return form;
-  }
-
-  fs::path folder_;
-  fs::path previous_;
-};
+class QtDialogTest : public DialogFolderTest {};
 
 // The filters as Qt holds them (label and patterns), their details hidden so the labels show as
 // given; only an existing file taken; the dialog's window transient for its owner's peer, so a
