@@ -176,12 +176,13 @@ TEST_F(MainWindowTest, ColoursOnScreen) {
   ASSERT_TRUE(win32::GetWindowRect(handle_, &frame));
   ASSERT_TRUE(win32::ClientToScreen(handle_, &origin));
   auto placeOf = [&](std::string_view name) {
-    const rt::Place place = rt::PlaceInClientArea(window(), name);
-    return runtime::driver::Place{place.left + origin.x - frame.left,
-                                  place.top + origin.y - frame.top, place.width, place.height};
+    rt::Place place = rt::PlaceInClientArea(window(), name);
+    place.left += origin.x - frame.left;
+    place.top += origin.y - frame.top;
+    return place;
   };
   const rt::ShownPixels opened = shot();
-  const runtime::driver::Place group = placeOf("分组框1");
+  const rt::Place group = placeOf("分组框1");
   EXPECT_GT(opened.Count({group.left, group.top, 80, 16}, rt::Reddish), 0);
   for (std::string_view name :
        {"添加武器按钮", "修改武器按钮", "保存文件按钮", "打开文本按钮", "按钮1"}) {
@@ -191,17 +192,17 @@ TEST_F(MainWindowTest, ColoursOnScreen) {
   }
 
   // (The table's frame covers the check box's last pixel row.)
-  const runtime::driver::Place box = placeOf("选择框1");
+  const rt::Place box = placeOf("选择框1");
   EXPECT_EQ(opened.At(box.left + box.width - 1, box.top), runtime::kBlack);
   EXPECT_EQ(opened.At(box.left + box.width - 1, box.top + box.height - 2), runtime::kBlack);
   EXPECT_EQ(opened.Count({box.left + 22, box.top, box.width - 22, box.height - 1}, rt::Light), 0);
 
   // Full-width light grey lines across the table, one row height apart: the 12-pixel font's
   // 14-pixel line and one pixel, as the platform's list view spaces its rows.
-  const runtime::driver::Place table = placeOf("超级列表框1");
+  const rt::Place table = placeOf("超级列表框1");
   std::vector<int> lines;
   for (int y = table.top; y < table.top + table.height; ++y) {
-    const runtime::driver::Place line{table.left, y, table.width, 1};
+    const rt::Place line{table.left, y, table.width, 1};
     if (opened.Count(line, [](runtime::Rgb c) {
           return c == runtime::Rgb{192, 192, 192};
         }) > table.width / 2) {

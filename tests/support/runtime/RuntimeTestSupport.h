@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/runtime/Window.h"
+#include "tests/support/driver/Driver.h"
 
 class QWidget;
 
@@ -36,13 +37,8 @@ int ShownColumnWidth(Window& window, std::string_view list, int column);
 // A status bar panel's text (panels counted from 0).
 std::string ShownPanelText(Window& window, std::string_view statusBar, int panel);
 
-struct Place {
-  int left{0};
-  int top{0};
-  int width{0};
-  int height{0};
-  friend bool operator==(const Place&, const Place&) = default;
-};
+// A place in pixels, as the test driver gives it.
+using Place = driver::Place;
 // The widget's place in its parent widget, and in the window's client area.
 Place WidgetPlace(Window& window, std::string_view name);
 Place PlaceInClientArea(Window& window, std::string_view name);
