@@ -22,38 +22,6 @@
 
 namespace runtime::internal {
 
-namespace {
-
-using Maker = std::unique_ptr<ControlParts> (*)(const ControlContext&);
-
-Maker MakerOf(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::GroupBox:
-      return MakeGroupBox;
-    case ControlKind::Label:
-      return MakeLabel;
-    case ControlKind::EditBox:
-      return MakeEditBox;
-    case ControlKind::PushButton:
-      return MakePushButton;
-    case ControlKind::CheckBox:
-      return MakeCheckBox;
-    case ControlKind::RichEdit:
-      return MakeRichEdit;
-    case ControlKind::ListView:
-      return MakeListView;
-    case ControlKind::StatusBar:
-      return MakeStatusBar;
-    case ControlKind::FileDialog:
-      return MakeFileDialog;
-    case ControlKind::Timer:
-      return MakeTimer;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 FormWindow::FormWindow(const FormSpec& form)
     : bindings_(form.bindings),
       menus_(form.menus),
@@ -106,7 +74,7 @@ bool FormWindow::Build(const FormSpec& form) {
         return false;
       }
     }
-    const Maker make = MakerOf(spec.kind);
+    const ControlMaker make = MakerOf(spec.kind);
     std::unique_ptr<ControlParts> control =
         make != nullptr ? make(ControlContext{*this, spec, parent}) : nullptr;
     if (control == nullptr) return false;

@@ -14,34 +14,6 @@ namespace runtime::internal {
 
 namespace {
 
-using Maker = std::unique_ptr<ControlParts> (*)(const ControlContext&);
-
-Maker MakerOf(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::GroupBox:
-      return MakeGroupBox;
-    case ControlKind::Label:
-      return MakeLabel;
-    case ControlKind::EditBox:
-      return MakeEditBox;
-    case ControlKind::PushButton:
-      return MakePushButton;
-    case ControlKind::CheckBox:
-      return MakeCheckBox;
-    case ControlKind::RichEdit:
-      return MakeRichEdit;
-    case ControlKind::ListView:
-      return MakeListView;
-    case ControlKind::StatusBar:
-      return MakeStatusBar;
-    case ControlKind::FileDialog:
-      return MakeFileDialog;
-    case ControlKind::Timer:
-      return MakeTimer;
-  }
-  return nullptr;
-}
-
 const ControlSpec* SpecNamed(const FormSpec& form, std::string_view name) {
   for (const ControlSpec& spec : form.controls) {
     if (spec.name == name) return &spec;
@@ -103,7 +75,7 @@ bool FormWindow::Build(const FormSpec& form) {
       parent = owner != nullptr ? owner->ChildArea() : nullptr;
       if (parent == nullptr) return false;
     }
-    const Maker make = MakerOf(spec.kind);
+    const ControlMaker make = MakerOf(spec.kind);
     std::unique_ptr<ControlParts> control =
         make != nullptr ? make(ControlContext{*this, spec, parent, BackgroundBehind(form, spec)})
                         : nullptr;
