@@ -15,9 +15,9 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <filesystem>
-#include <system_error>
 
 #include "platform/runtime/internal/Controls.h"
+#include "platform/runtime/internal/FileDialogSettings.h"
 #include "platform/runtime/internal/FormWindow.h"
 #include "platform/runtime/internal/GbkText.h"
 #include "platform/win32/internal/Peer.h"
@@ -67,24 +67,10 @@ class PatternFileDialog final : public QFileDialog {
   }
 };
 
-class FileDialogControl final : public DataControl<FileDialog> {
+class FileDialogControl final : public FileDialogSettings<DataControl<FileDialog>> {
  public:
-  FileDialogControl(const ControlSpec& spec, win32::HWND owner) : DataControl(spec), owner_(owner) {
-    SetFileName(spec.text);
-  }
-
-  Text GetText() const override { return FileName(); }
-  void SetText(const Text& text) override { SetFileName(text); }
-
-  void SetDialogKind(DialogKind kind) override { kind_ = kind; }
-  void SetTitle(const Text& title) override { title_ = title; }
-  void SetFilter(const Text& filter) override { filter_ = filter; }
-  void SetFileName(const Text& fileName) override {
-    fileName_ = fileName;
-    path_ = FilePath::FromAnsi(fileName);
-  }
-  Text FileName() const override { return fileName_; }
-  const FilePath& ChosenPath() const override { return path_; }
+  FileDialogControl(const ControlSpec& spec, win32::HWND owner)
+      : FileDialogSettings(spec), owner_(owner) {}
 
   bool Show() override {
     // Looked up now: the owner's peer is the one on screen at this moment (null once it is gone).
@@ -101,7 +87,7 @@ class FileDialogControl final : public DataControl<FileDialog> {
     }
     // The name shown first: the last chosen file in its folder, or the form's name text (a
     // pattern such as "*.txt" shows as it is).
-    const QString shown = QFile::decodeName(path_.Native().c_str());
+    const QString shown = QFile::decodeName(ChosenPath().Native().c_str());
     const QFileInfo info(shown);
     if (!shown.isEmpty()) {
       if (info.isAbsolute()) dialog.setDirectory(info.absolutePath());
@@ -110,22 +96,13 @@ class FileDialogControl final : public DataControl<FileDialog> {
     if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return false;
-    const FilePath path = FilePath::FromNative(
-        std::filesystem::path(QFile::encodeName(chosen.first()).toStdString()));
-    std::error_code error;
-    path_ = path;
-    fileName_ = path.Ansi();
-    std::filesystem::current_path(path.Native().parent_path(), error);
+    Chose(FilePath::FromNative(
+        std::filesystem::path(QFile::encodeName(chosen.first()).toStdString())));
     return true;
   }
 
  private:
   win32::HWND owner_;
-  DialogKind kind_ = DialogKind::OpenFile;
-  Text title_;
-  Text filter_;
-  Text fileName_;
-  FilePath path_;
 };
 
 }  // namespace

@@ -6,9 +6,9 @@
 // folder becomes the current directory. The chosen file is kept by its own UTF-16 name, so a name
 // GBK cannot express still opens.
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
+#include "platform/runtime/internal/FileDialogSettings.h"
 #include "platform/runtime/windows/internal/Controls.h"
 #include "platform/runtime/windows/internal/FormWindow.h"
 #include "platform/runtime/windows/internal/GbkText.h"
@@ -56,30 +56,16 @@ class OtherWindowsDisabled {
   std::vector<HWND> disabled_;
 };
 
-class FileDialogControl final : public DataControl<FileDialog> {
+class FileDialogControl final : public FileDialogSettings<DataControl<FileDialog>> {
  public:
-  FileDialogControl(const ControlSpec& spec, FormWindow& owner) : DataControl(spec), owner_(owner) {
-    SetFileName(spec.text);
-  }
-
-  Text GetText() const override { return FileName(); }
-  void SetText(const Text& text) override { SetFileName(text); }
-
-  void SetDialogKind(DialogKind kind) override { kind_ = kind; }
-  void SetTitle(const Text& title) override { title_ = title; }
-  void SetFilter(const Text& filter) override { filter_ = filter; }
-  void SetFileName(const Text& fileName) override {
-    fileName_ = fileName;
-    path_ = FilePath::FromAnsi(fileName);
-  }
-  Text FileName() const override { return fileName_; }
-  const FilePath& ChosenPath() const override { return path_; }
+  FileDialogControl(const ControlSpec& spec, FormWindow& owner)
+      : FileDialogSettings(spec), owner_(owner) {}
 
   bool Show() override {
     // The name shown first: the last chosen file, or the form's name text (a pattern such as
     // "*.txt" shows as it is).
     std::vector<wchar_t> name(kFileNameUnits, L'\0');
-    const std::wstring shown = path_.Native().wstring();
+    const std::wstring shown = ChosenPath().Native().wstring();
     if (shown.size() < name.size()) shown.copy(name.data(), shown.size());
     const std::wstring filter = DialogFilter(filter_);
     const std::wstring title = GbkToWide(title_);
@@ -101,21 +87,12 @@ class FileDialogControl final : public DataControl<FileDialog> {
       confirmed = GetOpenFileNameW(&dialog);
     }
     if (!confirmed) return false;
-    const std::filesystem::path chosen(std::wstring(name.data()));
-    path_ = FilePath::FromNative(chosen);
-    fileName_ = path_.Ansi();
-    std::error_code error;
-    std::filesystem::current_path(chosen.parent_path(), error);
+    Chose(FilePath::FromNative(std::filesystem::path(std::wstring(name.data()))));
     return true;
   }
 
  private:
   FormWindow& owner_;
-  DialogKind kind_ = DialogKind::OpenFile;
-  Text title_;
-  Text filter_;
-  Text fileName_;
-  FilePath path_;
 };
 
 }  // namespace
