@@ -41,18 +41,12 @@ FormSpec ColoursForm() {
 }
 #pragma GCC diagnostic pop
 
-class ColoursTest : public RuntimeTest {
- protected:
-  ShownPixels Shot(Window& window) {
-    driver::ProcessEvents(10);
-    return ShownPixels(window.Snapshot());
-  }
-};
+class ColoursTest : public RuntimeTest {};
 
 TEST_F(ColoursTest, AGroupBoxsColoursReachNoControlInsideIt) {
   LoadedWindow window(ColoursForm());
   ASSERT_TRUE(window);
-  const ShownPixels shot = Shot(*window);
+  const ShownPixels shot = ShotOf(*window);
   ASSERT_EQ(shot.Width(), 300);
   // The group box's own caption is red; the button below it has dark ink and no red at all.
   EXPECT_GT(shot.Count({0, 0, 60, 16}, Reddish), 0);
@@ -73,7 +67,7 @@ TEST_F(ColoursTest, ADisabledButtonShowsAGreyedCaptionUntilEnabled) {
   ASSERT_TRUE(window);
   const Place enabled = driver::ShownPlaceInClientArea(*window, "button1");
   const Place disabled = driver::ShownPlaceInClientArea(*window, "button2");
-  const ShownPixels before = Shot(*window);
+  const ShownPixels before = ShotOf(*window);
   EXPECT_FALSE(before.SameAs(disabled, before, enabled));
   EXPECT_EQ(before.Count(disabled, Dark), 0);  // greyed: no dark ink left
   EXPECT_EQ(before.Count(disabled, Reddish), 0);
@@ -83,20 +77,20 @@ TEST_F(ColoursTest, ADisabledButtonShowsAGreyedCaptionUntilEnabled) {
   window->Get("button2").SetDisabled(false);
   EXPECT_TRUE(driver::WaitUntil(
       [&] {
-        const ShownPixels after = Shot(*window);
+        const ShownPixels after = ShotOf(*window);
         return after.SameAs(disabled, after, enabled);
       },
       1000));
 
   window->Get("button2").SetDisabled(true);
   EXPECT_TRUE(
-      driver::WaitUntil([&] { return Shot(*window).SameAs(disabled, before, disabled); }, 1000));
+      driver::WaitUntil([&] { return ShotOf(*window).SameAs(disabled, before, disabled); }, 1000));
 }
 
 TEST_F(ColoursTest, ACheckBoxFillsItsOwnBackground) {
   LoadedWindow window(ColoursForm());
   ASSERT_TRUE(window);
-  const ShownPixels shot = Shot(*window);
+  const ShownPixels shot = ShotOf(*window);
   const Place box = driver::ShownPlaceInClientArea(*window, "check1");
   for (auto [x, y] : {std::pair{0, 0}, std::pair{box.width - 1, 0}, std::pair{0, box.height - 1},
                       std::pair{box.width - 1, box.height - 1}}) {
@@ -111,7 +105,7 @@ TEST_F(ColoursTest, ACheckBoxFillsItsOwnBackground) {
 TEST_F(ColoursTest, ADisabledBoxKeepsItsOwnTextColour) {
   LoadedWindow window(ColoursForm());
   ASSERT_TRUE(window);
-  const ShownPixels shot = Shot(*window);
+  const ShownPixels shot = ShotOf(*window);
   const Place box = driver::ShownPlaceInClientArea(*window, "box1");
   // Its text is grey ink on black (smoothed at the edges): never brighter than the grey, and not
   // the style's disabled colour.

@@ -49,13 +49,7 @@ FormSpec LookForm() {
 }
 #pragma GCC diagnostic pop
 
-class ThemingTest : public RuntimeTest {
- protected:
-  ShownPixels Shot(Window& window) {
-    driver::ProcessEvents(10);
-    return ShownPixels(window.Snapshot());
-  }
-};
+class ThemingTest : public RuntimeTest {};
 
 TEST_F(ThemingTest, BorderedControlsGetTheFlatSilverFrame) {
   FormSpec form = SmallForm(300, 200);
@@ -103,7 +97,7 @@ TEST_F(ThemingTest, BorderedControlsGetTheFlatSilverFrame) {
 TEST_F(ThemingTest, AGroupBoxsCaptionSitsOnItsTopFrameLine) {
   LoadedWindow window(LookForm());
   ASSERT_TRUE(window);
-  const ShownPixels shot = Shot(*window);
+  const ShownPixels shot = ShotOf(*window);
   const Place box = driver::ShownPlaceInClientArea(*window, "group1");
   // The top line, found left of the caption: lower than the box's top, through the caption's line.
   int line = box.top;
@@ -137,7 +131,7 @@ TEST_F(ThemingTest, ACheckBoxShowsAThirteenPixelIndicatorWithADarkMark) {
   LoadedWindow window(LookForm());
   ASSERT_TRUE(window);
   const Place box = driver::ShownPlaceInClientArea(*window, "check1");
-  const ShownPixels checked = Shot(*window);
+  const ShownPixels checked = ShotOf(*window);
   // At the box's left edge, vertically centred, 13 by 13; a dark mark on white inside it, none of
   // the caption's orange.
   const Place indicator = checked.InkOf({box.left, box.top, 16, box.height}, NotBlack);
@@ -153,7 +147,7 @@ TEST_F(ThemingTest, ACheckBoxShowsAThirteenPixelIndicatorWithADarkMark) {
   EXPECT_LE(caption.left, box.left + 13 + 4 + 2);
   // Unchecked: the white square alone.
   window->Get("check1").SetChecked(false);
-  EXPECT_EQ(Shot(*window).Count(inside, Dark), 0);
+  EXPECT_EQ(ShotOf(*window).Count(inside, Dark), 0);
 }
 
 TEST_F(ThemingTest, ListCellsAndTitlesStartSixPixelsInFromTheirColumn) {
@@ -161,7 +155,7 @@ TEST_F(ThemingTest, ListCellsAndTitlesStartSixPixelsInFromTheirColumn) {
   ASSERT_TRUE(window);
   ListView& list = window->List("list");
   for (int i = 0; i < 3; ++i) list.SetCell(list.AppendRow(), 0, "项目" + std::to_string(i));
-  const ShownPixels shot = Shot(*window);
+  const ShownPixels shot = ShotOf(*window);
   const Place place = driver::ShownPlaceInClientArea(*window, "list");
   const int column = place.left + 1;  // inside the frame
   // The first column's title, dark on the light header.
