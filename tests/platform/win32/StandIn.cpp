@@ -169,33 +169,10 @@ TEST(Win32StandInKernel, TrimmingGivesFreedHeapBackToTheSystem) {
 // A stopped thread's wait returns WAIT_FAILED and its body returns (the stop is cooperative; the
 // system's TerminateThread ends the thread inside its wait).
 TEST(Win32StandInKernel, AStoppedThreadsWaitFails) {
-  static std::atomic<bool> never;
-  never = false;
-  HANDLE slow = CreateThread(
-      nullptr, 0,
-      [](LPVOID) -> DWORD {
-        while (!never) Sleep(1);
-        return 0;
-      },
-      nullptr, 0, nullptr);
-  static HANDLE target;
-  static std::atomic<DWORD> waited;
-  target = slow;
-  waited = 0xdeadbeef;
-  HANDLE waiter = CreateThread(
-      nullptr, 0,
-      [](LPVOID) -> DWORD {
-        waited = WaitForSingleObject(target, INFINITE);
-        return 1;
-      },
-      nullptr, 0, nullptr);
+  WaiterOnSpinner pair;
   Sleep(20);
-  EXPECT_TRUE(TerminateThread(waiter, 9));
-  EXPECT_EQ(waited.load(), WAIT_FAILED);
-  never = true;
-  WaitForSingleObject(slow, INFINITE);
-  CloseHandle(waiter);
-  CloseHandle(slow);
+  EXPECT_TRUE(TerminateThread(pair.Waiter(), 9));
+  EXPECT_EQ(pair.Waited(), WAIT_FAILED);
 }
 
 // Calls the system leaves undefined (no routine, no place for the exit code) fail with

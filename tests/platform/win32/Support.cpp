@@ -110,4 +110,29 @@ void Win32Test::TearDown() {
   Log().clear();
 }
 
+WaiterOnSpinner::WaiterOnSpinner() {
+  spinner_ = CreateThread(
+      nullptr, 0,
+      [](LPVOID self) -> DWORD {
+        while (!static_cast<WaiterOnSpinner*>(self)->stop_) Sleep(1);
+        return 0;
+      },
+      this, 0, nullptr);
+  waiter_ = CreateThread(
+      nullptr, 0,
+      [](LPVOID self) -> DWORD {
+        auto* pair = static_cast<WaiterOnSpinner*>(self);
+        pair->waited_ = WaitForSingleObject(pair->spinner_, INFINITE);
+        return 1;
+      },
+      this, 0, nullptr);
+}
+
+WaiterOnSpinner::~WaiterOnSpinner() {
+  stop_ = true;
+  WaitForSingleObject(spinner_, INFINITE);
+  CloseHandle(waiter_);
+  CloseHandle(spinner_);
+}
+
 }  // namespace win32test

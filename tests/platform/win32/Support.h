@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -141,5 +142,26 @@ CaretPlace CaretOf();
 // one of its lines.
 int TextWidth(HWND window, const char* text);
 int LineHeight(HWND window);
+
+// Two threads for TerminateThread to be tried on: a spinning one that runs until the object goes,
+// and the waiter, which waits for the spinning one without end. Waited() is what the waiter's
+// wait returned (0xdeadbeef while it has not returned). The object ends the spinning thread and
+// closes both handles; the waiter must have ended by then.
+class WaiterOnSpinner {
+ public:
+  WaiterOnSpinner();
+  ~WaiterOnSpinner();
+  WaiterOnSpinner(const WaiterOnSpinner&) = delete;
+  WaiterOnSpinner& operator=(const WaiterOnSpinner&) = delete;
+
+  HANDLE Waiter() const { return waiter_; }
+  DWORD Waited() const { return waited_.load(); }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<DWORD> waited_{0xdeadbeef};
+  HANDLE spinner_{nullptr};
+  HANDLE waiter_{nullptr};
+};
 
 }  // namespace win32test

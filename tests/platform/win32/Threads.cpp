@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/win32/Kernel.h"
+#include "tests/platform/win32/Support.h"
 
 #include <gtest/gtest.h>
 
@@ -92,29 +93,13 @@ TEST(Win32Threads, TerminateStopsASleepingThreadAtOnceWithTheGivenCode) {
 }
 
 TEST(Win32Threads, TerminatingAThreadWaitingForAnotherEndsItWithTheGivenCode) {
-  std::atomic<bool> never{false};
-  HANDLE slow = CreateThread(nullptr, 0, SpinUntil, &never, 0, nullptr);
-  static HANDLE target;
-  static std::atomic<DWORD> waited;
-  target = slow;
-  waited = 0xdeadbeef;
-  HANDLE waiter = CreateThread(
-      nullptr, 0,
-      [](LPVOID) -> DWORD {
-        waited = WaitForSingleObject(target, INFINITE);
-        return 1;
-      },
-      nullptr, 0, nullptr);
+  WaiterOnSpinner pair;
   Sleep(20);
-  EXPECT_TRUE(TerminateThread(waiter, 9));
-  EXPECT_EQ(WaitForSingleObject(waiter, 5000), WAIT_OBJECT_0);
+  EXPECT_TRUE(TerminateThread(pair.Waiter(), 9));
+  EXPECT_EQ(WaitForSingleObject(pair.Waiter(), 5000), WAIT_OBJECT_0);
   DWORD code = 0;
-  GetExitCodeThread(waiter, &code);
+  GetExitCodeThread(pair.Waiter(), &code);
   EXPECT_EQ(code, 9u);
-  never = true;
-  WaitForSingleObject(slow, INFINITE);
-  CloseHandle(waiter);
-  CloseHandle(slow);
 }
 
 TEST(Win32Threads, TerminatingASuspendedThreadNeverRunsIt) {
