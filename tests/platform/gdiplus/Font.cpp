@@ -117,6 +117,21 @@ TEST_F(FontTest, CreateRefusesBadArguments) {
   EXPECT_EQ(GdipCreateFont(family_, 12, 0, UnitPixel, nullptr), InvalidParameter);
 }
 
+// Every query and the deletion refuse the font, writing nothing.
+void ExpectQueriesRefused(GpFont* bad) {
+  INT style = INT(kMarker);
+  REAL size = -1;
+  Unit unit = Unit(kMarker);
+  EXPECT_EQ(GdipGetFontStyle(bad, &style), InvalidParameter);
+  EXPECT_EQ(GdipGetFontSize(bad, &size), InvalidParameter);
+  EXPECT_EQ(GdipGetFontUnit(bad, &unit), InvalidParameter);
+  EXPECT_EQ(GdipGetFontHeight(bad, nullptr, &size), InvalidParameter);
+  EXPECT_EQ(GdipDeleteFont(bad), InvalidParameter);
+  EXPECT_EQ(style, INT(kMarker));
+  EXPECT_EQ(size, -1.0f);
+  EXPECT_EQ(unit, Unit(kMarker));
+}
+
 TEST_F(FontTest, QueriesRefuseNoFontAndNullOut) {
   GpFont* font = nullptr;
   ASSERT_EQ(GdipCreateFont(family_, 12, 0, UnitPixel, &font), Ok);
@@ -124,17 +139,7 @@ TEST_F(FontTest, QueriesRefuseNoFontAndNullOut) {
   EXPECT_EQ(GdipGetFontSize(font, nullptr), InvalidParameter);
   EXPECT_EQ(GdipGetFontUnit(font, nullptr), InvalidParameter);
   ASSERT_EQ(GdipDeleteFont(font), Ok);
-  INT style = INT(kMarker);
-  REAL size = -1;
-  Unit unit = Unit(kMarker);
-  EXPECT_EQ(GdipGetFontStyle(nullptr, &style), InvalidParameter);
-  EXPECT_EQ(GdipGetFontSize(nullptr, &size), InvalidParameter);
-  EXPECT_EQ(GdipGetFontUnit(nullptr, &unit), InvalidParameter);
-  EXPECT_EQ(GdipGetFontHeight(nullptr, nullptr, &size), InvalidParameter);
-  EXPECT_EQ(GdipDeleteFont(nullptr), InvalidParameter);
-  EXPECT_EQ(style, INT(kMarker));
-  EXPECT_EQ(size, -1.0f);
-  EXPECT_EQ(unit, Unit(kMarker));
+  ExpectQueriesRefused(nullptr);
 }
 
 // The stand-in's own answers for a deleted font and objects of other kinds: InvalidParameter,
@@ -146,19 +151,8 @@ TEST_F(FontTest, QueriesRefuseBadHandlesAndNullOut) {
   REAL height = -1;
   EXPECT_EQ(GdipGetFontHeight(font, reinterpret_cast<GpGraphics*>(family_), &height),
             InvalidParameter);
-  for (GpFont* bad : {font, reinterpret_cast<GpFont*>(family_)}) {
-    INT style = INT(kMarker);
-    REAL size = -1;
-    Unit unit = Unit(kMarker);
-    EXPECT_EQ(GdipGetFontStyle(bad, &style), InvalidParameter);
-    EXPECT_EQ(GdipGetFontSize(bad, &size), InvalidParameter);
-    EXPECT_EQ(GdipGetFontUnit(bad, &unit), InvalidParameter);
-    EXPECT_EQ(GdipGetFontHeight(bad, nullptr, &size), InvalidParameter);
-    EXPECT_EQ(GdipDeleteFont(bad), InvalidParameter);
-    EXPECT_EQ(style, INT(kMarker));
-    EXPECT_EQ(size, -1.0f);
-    EXPECT_EQ(unit, Unit(kMarker));
-  }
+  ExpectQueriesRefused(font);
+  ExpectQueriesRefused(reinterpret_cast<GpFont*>(family_));
 }
 
 }  // namespace

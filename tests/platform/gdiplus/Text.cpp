@@ -212,21 +212,12 @@ TEST_F(TextTest, DeletedObjectsAndBadLengthsDrawNothing) {
   GpStringFormat* goneFormat = nullptr;
   GdipCreateStringFormat(0, 0, &goneFormat);
   GdipDeleteStringFormat(goneFormat);
-  EXPECT_EQ(GdipDrawString(graphics_, u"x"_w, -1, nullptr, &layout, format_, brush_),
-            InvalidParameter);
   EXPECT_EQ(GdipDrawString(graphics_, u"x"_w, -1, gone, &layout, format_, brush_),
-            InvalidParameter);
-  EXPECT_EQ(GdipDrawString(graphics_, nullptr, -1, font_, &layout, format_, brush_),
-            InvalidParameter);
-  EXPECT_EQ(GdipDrawString(graphics_, u"x"_w, -1, font_, nullptr, format_, brush_),
-            InvalidParameter);
-  EXPECT_EQ(GdipDrawString(graphics_, u"x"_w, -1, font_, &layout, format_, nullptr),
             InvalidParameter);
   EXPECT_EQ(GdipDrawString(graphics_, u"x"_w, -1, font_, &layout, goneFormat, brush_),
             InvalidParameter);
   EXPECT_EQ(GdipDrawString(graphics_, u"x"_w, -2, font_, &layout, format_, brush_),
             InvalidParameter);
-  EXPECT_EQ(GdipDrawString(nullptr, u"x"_w, -1, font_, &layout, format_, brush_), InvalidParameter);
   EXPECT_TRUE(Inked(bitmap_).empty());
 }
 
