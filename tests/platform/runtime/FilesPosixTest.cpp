@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Files.h"
+#include "tests/platform/runtime/FilesFixture.h"
 #include "tests/platform/runtime/FilesSystem.h"
 
 namespace runtime::test {
@@ -25,31 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bytes::ByteBlockView View(const std::string& text) {
-  return bytes::ByteBlockView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class PosixFilesTest : public ::testing::Test {
- protected:
-  FilePath Path(const fs::path& name) const { return FilePath::FromNative(folder_ / name); }
-  void Make(const fs::path& name, const std::string& content) const {
-    std::ofstream(folder_ / name, std::ios::binary) << content;
-  }
-
-  ScratchFolder scratch_;
-  const fs::path& folder_ = scratch_.path();
-};
+class PosixFilesTest : public ScratchFilesTest {};
 
 // A FIFO (with or without a writer), a device and a file deleted after it was chosen are
 // refused at once: nothing is waited on. A read stuck on a FIFO is set free by opening the FIFO
 // for writing, so that the test fails rather than hangs.
 TEST_F(PosixFilesTest, ReadRefusesWhatIsNoRegularFileWithoutWaiting) {
-  const fs::path fifo = folder_ / "pipe.txt";
+  const fs::path fifo = folder() / "pipe.txt";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   auto readWithin = [&](const FilePath& path) {
     auto read = std::async(std::launch::async, [path] { return ReadWholeFile(path); });
@@ -80,7 +62,7 @@ TEST_F(PosixFilesTest, ReadRefusesWhatIsNoRegularFileWithoutWaiting) {
 }
 
 TEST_F(PosixFilesTest, WriteIntoAWriteProtectedFolderFailsAndLeavesTheOldFile) {
-  const fs::path locked = folder_ / "locked";
+  const fs::path locked = folder() / "locked";
   fs::create_directories(locked);
   std::ofstream(locked / "old.txt", std::ios::binary) << "旧内容";
   bool protectedFolder = false;

@@ -8,12 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include "platform/runtime/Runtime.h"
+#include "tests/platform/runtime/FilesFixture.h"
 #include "tests/platform/runtime/FilesSystem.h"
 #include "tests/support/program/ProgramFile.h"
 
@@ -28,35 +27,7 @@ std::string Bytes(const char (&literal)[N]) {
   return std::string(literal, N - 1);
 }
 
-bytes::ByteBlockView View(const std::string& text) {
-  return bytes::ByteBlockView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class FilesTest : public ::testing::Test {
- protected:
-  // Names are given as UTF-8 (u8 literals) or ASCII, so that they are the file system's own.
-  FilePath Path(const fs::path& name) const { return FilePath::FromNative(folder() / name); }
-  void Make(const fs::path& name, const std::string& content) const {
-    std::ofstream(folder() / name, std::ios::binary) << content;
-  }
-  const fs::path& folder() const { return scratch_.path(); }
-  // The names in the folder, as the file system holds them.
-  std::set<fs::path> Entries() const {
-    std::set<fs::path> names;
-    for (const auto& entry : fs::directory_iterator(folder())) {
-      names.insert(entry.path().filename());
-    }
-    return names;
-  }
-
- private:
-  ScratchFolder scratch_;
-};
+class FilesTest : public ScratchFilesTest {};
 
 TEST_F(FilesTest, ReadGivesTheWholeFileOrNothing) {
   // GBK texts, line ends, the old end-of-file mark, a zero byte and a byte GBK never uses.

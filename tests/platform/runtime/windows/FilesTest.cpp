@@ -5,8 +5,6 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -14,7 +12,7 @@
 
 #include "platform/runtime/Files.h"
 #include "platform/runtime/windows/WriteSteps.h"
-#include "tests/platform/runtime/FilesSystem.h"
+#include "tests/platform/runtime/FilesFixture.h"
 
 namespace runtime {
 namespace {
@@ -23,37 +21,11 @@ namespace fs = std::filesystem;
 using internal::ScopedWriteSteps;
 using internal::SystemWriteSteps;
 using internal::WriteSteps;
+using test::ScratchFilesTest;
+using test::Slurp;
+using test::View;
 
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-bytes::ByteBlock Block(const std::string& text) {
-  return bytes::ByteBlock(std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
-std::string Text(const bytes::ByteBlock& block) {
-  return {reinterpret_cast<const char*>(block.data()), block.size()};
-}
-
-std::set<std::wstring> Entries(const fs::path& folder) {
-  std::set<std::wstring> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-  return names;
-}
-
-class WindowsFilesTest : public ::testing::Test {
- protected:
-  FilePath At(const std::wstring& name) const { return FilePath::FromNative(folder_ / name); }
-
-  test::ScratchFolder scratch_;
-  const fs::path& folder_ = scratch_.path();
-};
+class WindowsFilesTest : public ScratchFilesTest {};
 
 TEST_F(WindowsFilesTest, ReadRefusesWhatIsNoFileOnDisk) {
   const struct {
@@ -62,7 +34,7 @@ TEST_F(WindowsFilesTest, ReadRefusesWhatIsNoFileOnDisk) {
   } cases[] = {
       {"the NUL device", FilePath::FromNative(L"NUL")},
       {"the console device", FilePath::FromNative(L"CON")},
-      {"NUL inside a folder", At(L"NUL")},
+      {"NUL inside a folder", Path(L"NUL")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -73,29 +45,29 @@ TEST_F(WindowsFilesTest, ReadRefusesWhatIsNoFileOnDisk) {
 // Another program writing the file while sharing it does not stop a read (one that shares no
 // reading is FilesTest's unreadable file).
 TEST_F(WindowsFilesTest, ReadSharesWithWriters) {
-  Put(folder_ / L"shared.txt", "kept");
+  Make(L"shared.txt", "kept");
   // Another program writing the file with full sharing: the read goes through.
-  HANDLE writer = ::CreateFileW((folder_ / L"shared.txt").c_str(), GENERIC_WRITE,
+  HANDLE writer = ::CreateFileW((folder() / L"shared.txt").c_str(), GENERIC_WRITE,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  const auto shared = ReadWholeFile(At(L"shared.txt"));
+  const auto shared = ReadWholeFile(Path(L"shared.txt"));
   ASSERT_TRUE(shared.has_value());
-  EXPECT_EQ(Text(*shared), "kept");
+  EXPECT_EQ(shared->text(), "kept");
   ::CloseHandle(writer);
 }
 
 // A file another program holds fails the write as a read-only one does (FilesTest).
 TEST_F(WindowsFilesTest, WriteOverAFileHeldWithoutSharingFailsAndKeepsIt) {
   // Held open by another program that shares neither writing nor deleting.
-  Put(folder_ / L"held.txt", "old");
-  HANDLE holder = ::CreateFileW((folder_ / L"held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+  Make(L"held.txt", "old");
+  HANDLE holder = ::CreateFileW((folder() / L"held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
                                 nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(WriteWholeFile(At(L"held.txt"), Block("new")));
+  EXPECT_FALSE(WriteWholeFile(Path(L"held.txt"), View("new")));
   ::CloseHandle(holder);
-  EXPECT_EQ(Bytes(folder_ / L"held.txt"), "old");
-  EXPECT_EQ(Entries(folder_), std::set<std::wstring>{L"held.txt"});
+  EXPECT_EQ(Slurp(folder() / L"held.txt"), "old");
+  EXPECT_EQ(Entries(), std::set<fs::path>{L"held.txt"});
 }
 
 // Each step of the write failing in turn: the caller hears of it, the previous file keeps its
@@ -155,70 +127,68 @@ TEST_F(WindowsFilesTest, EachFailedWriteStepKeepsThePreviousFile) {
       {"close", With([](WriteSteps& s) { s.close = FailClose; })},
       {"replace", With([](WriteSteps& s) { s.replace = FailReplace; })},
   };
-  ASSERT_TRUE(WriteWholeFile(At(L"export.txt"), Block("previous export")));
+  ASSERT_TRUE(WriteWholeFile(Path(L"export.txt"), View("previous export")));
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.step);
     writes = 0;
     {
       ScopedWriteSteps failing(fault.steps);
-      EXPECT_FALSE(WriteWholeFile(At(L"export.txt"), Block("the new export, longer")));
+      EXPECT_FALSE(WriteWholeFile(Path(L"export.txt"), View("the new export, longer")));
     }
-    EXPECT_EQ(Bytes(folder_ / L"export.txt"), "previous export");
-    EXPECT_EQ(Entries(folder_), std::set<std::wstring>{L"export.txt"});
+    EXPECT_EQ(Slurp(folder() / L"export.txt"), "previous export");
+    EXPECT_EQ(Entries(), std::set<fs::path>{L"export.txt"});
   }
   writes = 0;
   const WriteSteps inPieces = With([](WriteSteps& s) { s.write = SmallPieces; });
   {
     ScopedWriteSteps pieces(inPieces);
-    EXPECT_TRUE(WriteWholeFile(At(L"export.txt"), Block("written seven bytes at a time")));
+    EXPECT_TRUE(WriteWholeFile(Path(L"export.txt"), View("written seven bytes at a time")));
   }
   EXPECT_GT(writes, 1);
-  EXPECT_EQ(Bytes(folder_ / L"export.txt"), "written seven bytes at a time");
+  EXPECT_EQ(Slurp(folder() / L"export.txt"), "written seven bytes at a time");
 }
 
 TEST_F(WindowsFilesTest, LeftoversOfAKilledWriteAreRemovedByTheNextOne) {
   // A process id no process has (ids are multiples of 4), and this process's own.
-  Put(folder_ / L".export.txt.partial-4294967292-1-0", "torn");
-  Put(folder_ / (L".export.txt.partial-" + std::to_wstring(::GetCurrentProcessId()) + L"-1-0"),
-      "torn");
-  Put(folder_ / L".other.txt.partial-4294967292-1-0", "another target's");
-  ASSERT_TRUE(WriteWholeFile(At(L"export.txt"), Block("whole")));
-  EXPECT_EQ(Entries(folder_),
-            (std::set<std::wstring>{L"export.txt", L".other.txt.partial-4294967292-1-0"}));
+  Make(L".export.txt.partial-4294967292-1-0", "torn");
+  Make((L".export.txt.partial-" + std::to_wstring(::GetCurrentProcessId()) + L"-1-0"), "torn");
+  Make(L".other.txt.partial-4294967292-1-0", "another target's");
+  ASSERT_TRUE(WriteWholeFile(Path(L"export.txt"), View("whole")));
+  EXPECT_EQ(Entries(), (std::set<fs::path>{L"export.txt", L".other.txt.partial-4294967292-1-0"}));
 }
 
 TEST_F(WindowsFilesTest, NamesAreTheSystemsWhateverTheirCharacters) {
   // GBK texts name files in GBK's characters; names GBK cannot express come as they are.
-  const FilePath gbk = FilePath::FromAnsi(folder_.string() + "\\\xD0\xC2PoisonWeapon.txt");
-  ASSERT_TRUE(WriteWholeFile(gbk, Block("x")));
-  EXPECT_TRUE(fs::exists(folder_ / L"\u65B0PoisonWeapon.txt"));
+  const FilePath gbk = FilePath::FromAnsi(folder().string() + "\\\xD0\xC2PoisonWeapon.txt");
+  ASSERT_TRUE(WriteWholeFile(gbk, View("x")));
+  EXPECT_TRUE(fs::exists(folder() / L"\u65B0PoisonWeapon.txt"));
   EXPECT_EQ(gbk.Ansi().substr(gbk.Ansi().size() - 18), "\xD0\xC2PoisonWeapon.txt");
 
   const std::wstring cyrillic = L"\u041E\u0440\u0443\u0436\u0438\u0435 \U0001F5E1.txt";
-  Put(folder_ / cyrillic, "weapons");
-  const auto read = ReadWholeFile(At(cyrillic));
+  Make(cyrillic, "weapons");
+  const auto read = ReadWholeFile(Path(cyrillic));
   ASSERT_TRUE(read.has_value());
-  EXPECT_EQ(Text(*read), "weapons");
-  EXPECT_TRUE(WriteWholeFile(At(cyrillic), Block("new")));
-  EXPECT_EQ(Bytes(folder_ / cyrillic), "new");
+  EXPECT_EQ(read->text(), "weapons");
+  EXPECT_TRUE(WriteWholeFile(Path(cyrillic), View("new")));
+  EXPECT_EQ(Slurp(folder() / cyrillic), "new");
 }
 
 TEST_F(WindowsFilesTest, PathsLongerThanMaxPathWork) {
-  std::wstring deep = folder_.native();
+  std::wstring deep = folder().native();
   while (deep.size() < 300) deep += L"\\a-long-folder-name";
-  ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + folder_.native()).c_str(), nullptr) ||
+  ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + folder().native()).c_str(), nullptr) ||
               ::GetLastError() == ERROR_ALREADY_EXISTS);
-  for (std::size_t at = folder_.native().size() + 1; at <= deep.size(); ++at) {
+  for (std::size_t at = folder().native().size() + 1; at <= deep.size(); ++at) {
     if (at == deep.size() || deep[at] == L'\\') {
       ::CreateDirectoryW((L"\\\\?\\" + deep.substr(0, at)).c_str(), nullptr);
     }
   }
   const FilePath path = FilePath::FromNative(deep + L"\\weapons.txt");
   ASSERT_GT(path.Native().native().size(), std::size_t(MAX_PATH));
-  ASSERT_TRUE(WriteWholeFile(path, Block("far down")));
+  ASSERT_TRUE(WriteWholeFile(path, View("far down")));
   const auto read = ReadWholeFile(path);
   ASSERT_TRUE(read.has_value());
-  EXPECT_EQ(Text(*read), "far down");
+  EXPECT_EQ(read->text(), "far down");
 }
 
 }  // namespace
