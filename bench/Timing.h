@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -14,6 +15,13 @@ inline double NowMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The middle one of the values (the upper of the two middle ones for an even count); 0 for none.
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 template <typename Work>
 double MedianMilliseconds(int runs, Work&& work) {
   std::vector<double> times;
@@ -22,8 +30,7 @@ double MedianMilliseconds(int runs, Work&& work) {
     work();
     times.push_back(NowMilliseconds() - start);
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return Median(std::move(times));
 }
 
 // Milliseconds of a piece of work: the median of several runs by the wall clock, and by the

@@ -13,12 +13,15 @@
 #include <zlib.h>
 
 #include "assets/Assets.h"
+#include "bench/Timing.h"
 #include "platform/win32/Window.h"
 #include "uikit/Decode.h"
 #include "uikit/Kit.h"
 #include "uikit/LayeredImageHost.h"
 
 namespace {
+
+using bench::Median;
 
 double Now(clockid_t clock) {
   timespec t{};
@@ -40,11 +43,6 @@ struct Samples {
     wall.push_back(Now(CLOCK_MONOTONIC) - wallStart);
   }
 };
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 double Maximum(const std::vector<double>& v) {
   return v.empty() ? 0 : *std::max_element(v.begin(), v.end());

@@ -22,10 +22,13 @@
 
 #include "app/Startup.h"
 #include "bench/ProcessStatus.h"
+#include "bench/Timing.h"
 #include "platform/win32/Window.h"
 #include "platform/win32/internal/Peer.h"
 
 namespace {
+
+using bench::Median;
 
 double NowMs(clockid_t clock = CLOCK_MONOTONIC) {
   timespec t{};
@@ -194,12 +197,6 @@ double BareChainMs(int argc, char** argv, double busy) {
   BareChain chain(busy);
   QCoreApplication::exec();
   return chain.Chain();
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "bench/Timing.h"
 
 namespace {
+
+using bench::Median;
 
 // The main window's caption starts with the tool's name, 蛇牙工坊.
 constexpr wchar_t kMainCaptionStart[] = L"\u86c7\u7259\u5de5\u574a";
@@ -121,12 +124,6 @@ LRESULT CALLBACK OnCall(int code, WPARAM sent, LPARAM parameter) {
     }
   }
   return CallNextHookEx(record.calls, code, sent, parameter);
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

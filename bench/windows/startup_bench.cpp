@@ -22,7 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/Timing.h"
+
 namespace {
+
+using bench::Median;
 
 // The main window's caption starts with the tool's name, 蛇牙工坊.
 constexpr wchar_t kMainCaptionStart[] = L"\u86c7\u7259\u5de5\u574a";
@@ -136,12 +140,6 @@ Start StartOnce(const std::wstring& program, const std::wstring& folder) {
   GetExitCodeProcess(child.info.hProcess, &start.exitCode);
   start.ok = start.exitCode == 0;
   return start;
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // ..\..\app\poison-weapon-editor.exe from this program's folder (bench\windows in the build tree).
