@@ -13,15 +13,12 @@
 #include "platform/runtime/internal/FormWindow.h"
 #include "platform/runtime/internal/QtApplication.h"
 #include "platform/runtime/internal/QtEventLoop.h"
-#include "platform/runtime/internal/RuntimeTexts.h"
-#include "platform/runtime/internal/WindowSet.h"
 
 namespace runtime {
 
 namespace {
 
 using internal::FormWindow;
-using internal::WindowSet;
 
 // A CJK font so that every text of the tool shows, at about the size of the Windows GUI font.
 void SetApplicationFont() {

@@ -4,7 +4,6 @@
 
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/runtime/internal/RuntimeTexts.h"
 #include "platform/runtime/windows/internal/FormWindow.h"
 #include "platform/runtime/windows/internal/Win32Loop.h"
 
