@@ -13,3 +13,21 @@ dialog_focused() {
   [ "$(xdotool getactivewindow getwindowname 2>/dev/null || true)" = "请选择要打开的文件" ]
 }
 dialog_gone() { [ -z "$(e2e_window_named "请选择要打开的文件")" ]; }
+
+# The closing animation as a person sees it: the window's size read as fast as the X server
+# answers until the window is gone. watch_collapse <window> <file> starts the reading in the
+# background (its process in $collapse_watch); collapse_seen <file> <full height> waits for it
+# to end and holds when the window was squeezed below its full height and then became the
+# 2-pixel strip.
+watch_collapse() {
+  (while xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { print w, $2 }'; do
+    :
+  done) >"$2" &
+  collapse_watch=$!
+}
+collapse_watch_ended() { ! kill -0 "$collapse_watch" 2>/dev/null; }
+collapse_seen() {
+  e2e_within 10 collapse_watch_ended || kill "$collapse_watch" 2>/dev/null || true
+  awk -v full="$2" '$2 > 2 && $2 < full { squeezed = 1 } $2 == 2 { strip = 1 }
+    END { exit !(squeezed && strip) }' "$1"
+}
