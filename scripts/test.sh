@@ -26,12 +26,26 @@ cmake --build build-windows -j "$(nproc)"
 ./scripts/wine-prefix.sh build-windows/wine-prefix
 WINEPREFIX=$PWD/build-windows/wine-prefix tests/support/windows/on_desktop.sh \
   ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
-WINEPREFIX=$PWD/build-windows/wine-prefix wineserver -k || true
+WINEPREFIX=$PWD/build-windows/wine-prefix timeout 30 wineserver -k || true
 
+# Each end-to-end run has five minutes (the longest takes under one). Every step it waits on in
+# the tool is bounded by the run itself; what can hang beyond that is a desktop client (an X
+# client, Wine's server) waiting on a desktop that stopped answering. Such a run is stopped with
+# everything it started, the end of its trace shows where it hung, and it runs once more on a new
+# desktop. A run that fails fails at once.
+mkdir -p build/e2e
 for e2e in tests/e2e/run_*.sh; do
   [ -e "$e2e" ] || continue
-  echo "== end-to-end: $e2e"
-  "$e2e" build
+  for attempt in 1 2; do
+    trace="build/e2e/$(basename "$e2e" .sh)-$attempt.trace"
+    echo "== end-to-end: $e2e"
+    code=0
+    BASH_XTRACEFD=9 timeout -k 10 300 bash -x "$e2e" build 9>"$trace" || code=$?
+    [ "$code" -eq 124 ] || [ "$code" -eq 137 ] || break
+    echo "!! $e2e hung for five minutes and was stopped; the end of its trace ($trace):"
+    tail -n 25 "$trace"
+  done
+  [ "$code" -eq 0 ] || { echo "FAIL: $e2e (exit code $code)" >&2; exit 1; }
 done
 
 echo "== fuzz smoke run"

@@ -89,7 +89,7 @@ show() {
 
 show wine "Z:${fixture//\//\\}" wine "$exe"
 size_wine=$size outer_wine=$outer
-wineserver -k 2>/dev/null || true
+timeout 10 wineserver -k 2>/dev/null || true
 show linux "$fixture" env QT_QPA_PLATFORM=xcb "$tool"
 size_linux=$size outer_linux=$outer
 echo "on the screen: Linux $outer_linux (client area $size_linux), Wine $outer_wine ($size_wine)"

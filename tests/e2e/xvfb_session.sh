@@ -9,6 +9,8 @@ e2e_pids=()
 e2e_files=()
 e2e_stop() {
   for p in "${e2e_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  # A run that drove a Windows program leaves no Wine process behind, whatever stopped it.
+  [ -z "${WINEPREFIX:-}" ] || timeout 10 wineserver -k 2>/dev/null || true
   rm -rf "${e2e_files[@]}"
 }
 trap e2e_stop EXIT
