@@ -18,10 +18,15 @@ dialog_gone() { [ -z "$(e2e_window_named "请选择要打开的文件")" ]; }
 # answers until the window is gone. watch_collapse <window> <file> starts the reading in the
 # background (its process in $collapse_watch); collapse_seen <file> <full height> waits for it
 # to end and holds when the window was squeezed below its full height and then became the
-# 2-pixel strip.
+# 2-pixel strip. A read can fail while the window manager takes its frame away (xwininfo asks
+# after the frame too), so the window counts as gone only after half a second of failed reads;
+# a failed read still gives the size when it got that far.
 watch_collapse() {
-  (while xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { print w, $2 }'; do
-    :
+  (misses=0
+  while [ "$misses" -lt 25 ]; do
+    info=$(xwininfo -id "$1" 2>/dev/null) && misses=0 || misses=$((misses + 1))
+    awk '/Width:/ { w = $2 } /Height:/ { print w, $2 }' <<<"$info"
+    [ "$misses" -eq 0 ] || sleep 0.02
   done) >"$2" &
   collapse_watch=$!
 }
