@@ -64,7 +64,7 @@ chinese=(env LANG=C.UTF-8 LANGUAGE=zh_CN)
   >"$out/tool-with-options.log" 2>&1 &
 tool_pid=$!
 e2e_within 6 main_shown || fail "started with Qt's options, the main window never came up"
-main=$(main_window)
+main=$shown_main
 sleep 0.6
 shoot_main main-with-options.png
 

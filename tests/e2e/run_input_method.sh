@@ -64,7 +64,7 @@ QT_QPA_PLATFORM=xcb "$tool" >"$out/input-method-tool.log" 2>&1 &
 tool_pid=$!
 e2e_pids+=("$tool_pid")
 e2e_within 10 main_shown || fail "the main window never appeared"
-main=$(main_window)
+main=$shown_main
 sleep 0.3
 
 # Client positions: 编辑框1 at (88, 26), 编辑框2 (272, 26), 编辑框3 (88, 58), 编辑框4 (272, 58),

@@ -22,7 +22,7 @@ e2e_pids+=("$tool_pid")
 
 
 e2e_within 6 main_shown || fail "the main window never appeared"
-main=$(main_window)
+main=$shown_main
 # The client area's place on the screen, as the X server has it.
 info=$(xwininfo -id "$main")
 cx=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")

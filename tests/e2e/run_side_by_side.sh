@@ -78,7 +78,7 @@ show() {
   pid=$!
   e2e_pids+=("$pid")
   e2e_within 30 main_shown || fail "the main window of the $side program never appeared"
-  main=$(main_window)
+  main=$shown_main
   sleep 1
   read -r size outer <<<"$(shoot "$main" "$side-opened")"
   load "$main" "$file"

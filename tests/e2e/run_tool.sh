@@ -27,7 +27,7 @@ import -window root "$out/splash.png"
 
 e2e_within 5 main_shown || fail "the main window never appeared"
 shown=$(e2e_now)
-main=$(main_window)
+main=$shown_main
 elapsed=$((shown - start))
 echo "main window shown ${elapsed} ms after start"
 [ "$elapsed" -ge 1500 ] || fail "the main window came too early (${elapsed} ms): the splash was cut short"

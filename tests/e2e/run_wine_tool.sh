@@ -40,7 +40,7 @@ sleep 0.6
 import -window root "$out/wine-splash.png"
 e2e_within 20 main_shown || fail "the main window never appeared"
 echo "main window shown $(($(e2e_now) - start)) ms after start (Wine's own start included)"
-main=$(main_window)
+main=$shown_main
 sleep 0.5
 import -window root "$out/wine-main-window.png"
 caption=$(xdotool getwindowname "$main")
@@ -67,7 +67,7 @@ linux_pid=$!
 e2e_pids+=("$linux_pid")
 e2e_within 8 main_shown || fail "the Linux tool's main window never appeared"
 sleep 0.5
-edit_session "$(main_window)" "$fixture" "$out/wine-linux" || fail "the edit session on Linux"
+edit_session "$shown_main" "$fixture" "$out/wine-linux" || fail "the edit session on Linux"
 kill "$linux_pid" 2>/dev/null || true
 
 cmp "$windows_build/app/$export_name" "$build/app/$export_name" ||

@@ -3,10 +3,14 @@
 main_window() { e2e_window_named "蛇牙工坊"; }
 # Shown once the window manager manages it (ICCCM's WM_STATE is Normal): until then, reparenting
 # may unmap the new window for a moment, and a window found once may be gone at the next look.
+# The window found is kept in $shown_main for the caller: a second search can miss it, since
+# xdotool's search ends at the first X error and one comes when another window goes while it
+# looks (the splash at the hand-over).
+shown_main=
 main_shown() {
-  local main
-  main=$(main_window)
-  [ -n "$main" ] && [[ "$(xprop -id "$main" WM_STATE 2>/dev/null)" == *"window state: Normal"* ]]
+  shown_main=$(main_window)
+  [ -n "$shown_main" ] &&
+    [[ "$(xprop -id "$shown_main" WM_STATE 2>/dev/null)" == *"window state: Normal"* ]]
 }
 # The open-file dialog is the active window, so typed keys go to it.
 dialog_focused() {
