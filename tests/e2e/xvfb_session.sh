@@ -52,8 +52,17 @@ feh --borderless --geometry 1280x800+0+0 "$e2e_desktop" >/dev/null 2>&1 &
 e2e_pids+=($!)
 sleep 0.7
 
-# Prints the id of the first visible window whose name matches, or nothing.
-e2e_window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+# Prints the id of the first visible window whose name matches, or nothing. xdotool's search
+# ends at the first X error, with nothing found, and one comes whenever any window goes while it
+# looks (a splash, a dialog or a message box closing); such a search is made again.
+e2e_window_named() {
+  local found
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    found=$(xdotool search --onlyvisible --name "$1" 2>&1) || true
+    [[ "$found" == *"X Error"* ]] || break
+  done
+  grep -m 1 -x '[0-9]\+' <<<"$found" || true
+}
 # e2e_expect_clean_exit <pid> <what ended it>: the process ends within 3 s with exit code 0, or
 # the run fails saying which.
 e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
