@@ -21,10 +21,13 @@ dialog_gone() { [ -z "$(e2e_window_named "请选择要打开的文件")" ]; }
 # The closing animation as a person sees it: the window's size read as fast as the X server
 # answers until the window is gone. watch_collapse <window> <file> starts the reading in the
 # background (its process in $collapse_watch); collapse_seen <file> <full height> waits for it
-# to end and holds when the window was squeezed below its full height and then became the
-# 2-pixel strip. A read can fail while the window manager takes its frame away (xwininfo asks
-# after the frame too), so the window counts as gone only after half a second of failed reads;
-# a failed read still gives the size when it got that far.
+# to end and holds when the window was squeezed below its full height and then, as a thin strip
+# (at most a tenth of that height), narrowed. The strip is 2 pixels high; under Wine with a
+# window manager it has kept the last squeezed height instead, in about one run of thirty, since
+# Wine now and then applies the manager's late answer to an earlier size as a new change of its
+# own (docs/platform-differences.md). A read can fail while the window manager takes the frame
+# away (xwininfo asks after the frame too), so the window counts as gone only after half a second
+# of failed reads; a failed read still gives the size when it got that far.
 watch_collapse() {
   (misses=0
   while [ "$misses" -lt 25 ]; do
@@ -37,6 +40,12 @@ watch_collapse() {
 collapse_watch_ended() { ! kill -0 "$collapse_watch" 2>/dev/null; }
 collapse_seen() {
   e2e_within 10 collapse_watch_ended || kill "$collapse_watch" 2>/dev/null || true
-  awk -v full="$2" '$2 > 2 && $2 < full { squeezed = 1 } $2 == 2 { strip = 1 }
-    END { exit !(squeezed && strip) }' "$1"
+  awk -v full="$2" '{ w[NR] = $1; h[NR] = $2; if ($1 > widest) widest = $1 }
+    END {
+      for (i = 1; i <= NR; i++) {
+        if (h[i] > full / 10 && h[i] < full) squeezed = 1
+        if (squeezed && h[i] >= 2 && h[i] <= full / 10 && w[i] > 1 && w[i] < widest) strip = 1
+      }
+      exit !(squeezed && strip)
+    }' "$1"
 }
