@@ -54,13 +54,11 @@ import -window root "$out/loaded-table.png"
 
 # "关闭软件" sits at (290, 123), 92 x 24, in the main window's client area. While the window
 # collapses its sizes are read (tool_windows.sh).
-full_height=$(xwininfo -id "$main" | awk '/Height:/ { print $2 }')
 watch_collapse "$main" "$out/closing-sizes.txt"
 xdotool mousemove --window "$main" 336 135 click 1
 # A burst of screenshots while the window collapses (each takes a few tens of milliseconds).
 for i in 1 2 3 4 5; do import -window root "$out/closing-$i.png" || true; done
-collapse_seen "$out/closing-sizes.txt" "$full_height" ||
-  fail "the window did not collapse as it closed (sizes seen: $(sort -u "$out/closing-sizes.txt" | tr '\n' ' '))"
+collapse_seen "$out/closing-sizes.txt" || fail "the closing animation"
 
 e2e_expect_clean_exit "$tool_pid" "the closing animation"
 echo "PASS: splash, hand-over, closing animation, exit code 0"

@@ -50,12 +50,10 @@ edit_session "$main" "Z:${fixture//\//\\}" "$out/wine" || fail "the edit session
 [ -f "$windows_build/app/$export_name" ] || fail "the Windows program wrote no $export_name next to itself"
 
 # "关闭软件" at (290, 123), 92 x 24: the collapse, read from the window's sizes, then the end.
-full_height=$(xwininfo -id "$main" | awk '/Height:/ { print $2 }')
 watch_collapse "$main" "$out/wine-closing-sizes.txt"
 click_at "$main" 336 135
 for i in 1 2 3; do import -window root "$out/wine-closing-$i.png" || true; done
-collapse_seen "$out/wine-closing-sizes.txt" "$full_height" ||
-  fail "the window did not collapse as it closed (sizes seen: $(sort -u "$out/wine-closing-sizes.txt" | tr '\n' ' '))"
+collapse_seen "$out/wine-closing-sizes.txt" || fail "the closing animation"
 e2e_within 10 e2e_gone "$wine_pid" || fail "the Windows program did not end after the collapse"
 code=0
 wait "$wine_pid" || code=$?
